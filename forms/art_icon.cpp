@@ -1,0 +1,49 @@
+// The application icon: Wuselix on a blue tile with a lime border, drawn crisp at each size.
+#include "forms/ArtKit.h"
+#include "forms/ArtParts.h"
+
+namespace wuselix::forms {
+
+namespace {
+
+// A tile with rounded corners filling size x size; its corners stay black.
+void drawTile(Art& a, int size) {
+    const double radius = size * 0.2, border = std::max(1, size / 16);
+    const auto inside = [&](double x, double y, double inset) {
+        const double lo = radius, hi = size - radius;
+        const double cx = std::clamp(x, lo, hi), cy = std::clamp(y, lo, hi);
+        const double dx = x - cx, dy = y - cy, r = radius - inset;
+        return dx * dx + dy * dy <= r * r && x >= inset && y >= inset && x <= size - inset && y <= size - inset;
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double px = x + 0.5, py = y + 0.5;
+            if (!inside(px, py, 0)) continue;
+            // Lighter blue towards the top for a little depth.
+            const Pixel blue = y < size / 3 ? 0x3050FF : y < 2 * size / 3 ? 0x1030F0 : 0x0018C8;
+            plot(a, x, y, inside(px, py, border) ? blue : 0x00FF00);
+        }
+}
+
+}  // namespace
+
+Surface appIcon(int size) {
+    Art a = blankArt(size, size);
+    drawTile(a, size);
+    if (size < 24) {
+        shadedDisc(a, size / 2.0, size / 2.0, size * 0.38, {0x7A4600, 0xE0A000, 0xFFDC00, 0xFFF040, 0xFFFFC8});
+        drawGrid(a, (size - 16) / 2, (size - 16) / 2,
+                 {
+                     "................", "................", "................", "................",
+                     "................", "......k..k......", "......k..k......", "................",
+                     "................", ".....mmmmmm.....", "......mrrm......", ".......mm.......",
+                     "................", "................", "................", "................",
+                 },
+                 {{'k', 0x201408}, {'m', 0x6A2A00}, {'r', 0xFF5A5A}});
+    } else {
+        drawBigFace(a, size / 2.0, size / 2.0, size * 0.36);
+    }
+    return a.pixels;
+}
+
+}  // namespace wuselix::forms

@@ -1,0 +1,51 @@
+#pragma once
+// Plays the carried recordings through Qt Multimedia the way the game's sound calls
+// expect: in the background, one at a time (a new sound cuts off the playing one,
+// looped or not), and silently nothing when a name or the sound device is missing.
+#include <QObject>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class QSoundEffect;
+
+namespace wuselix {
+
+struct Recording;
+
+class SoundPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    // The platform's playing flags. Every sound plays in the background and from memory,
+    // so only the loop flag changes anything here.
+    static constexpr uint16_t kSndAsync = 1;
+    static constexpr uint16_t kSndMemory = 4;
+    static constexpr uint16_t kSndLoop = 8;
+
+    explicit SoundPlayer(QObject* parent = nullptr);
+
+    // Starts the recording of that name (any case), looped while flags hold kSndLoop.
+    // An unknown name plays nothing and leaves the playing sound alone.
+    void play(std::string_view name, uint16_t flags);
+
+private:
+    // One recording's playback copies and the loaded effect waiting to play each.
+    struct Voice {
+        const Recording* recording;
+        QUrl onceUrl;    // tail padded with silence
+        QUrl loopUrl;    // exactly the recording, so the loop has no gap
+        QSoundEffect* once;
+        QSoundEffect* looped;
+    };
+
+    QSoundEffect* loadEffect(const QUrl& url, bool looped);
+
+    QTemporaryDir dir_;                // the playback copies, removed with the player
+    std::vector<Voice> voices_;        // one per recording; empty without a sound device
+    QSoundEffect* current_ = nullptr;  // the one voice that may be sounding
+};
+
+}  // namespace wuselix

@@ -1,0 +1,97 @@
+#include "sim/Paths.h"
+
+#include <limits>
+
+#include "toolkit/Form.h"
+#include "windows/Wusel.h"
+
+namespace wuselix::sim {
+
+namespace {
+struct Split {
+    std::string_view head, rest;  // before and after the first dot
+};
+Split splitFirst(std::string_view path) {
+    const size_t dot = path.find('.');
+    if (dot == std::string_view::npos) return {path, {}};
+    return {path.substr(0, dot), path.substr(dot + 1)};
+}
+
+std::optional<Value> readField(const FieldRef& ref) {
+    return std::visit(
+        [](auto* p) -> Value {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::string>) return *p;
+            else if constexpr (std::is_same_v<T, bool>) return *p;
+            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>) return bool(*p);
+            else return int64_t{*p};
+        },
+        ref);
+}
+
+bool writeField(const FieldRef& ref, const Value& v) {
+    return std::visit(
+        [&](auto* p) -> bool {
+            using T = std::remove_pointer_t<decltype(p)>;
+            if constexpr (std::is_same_v<T, std::string>) return valueAs(v, *p);
+            else if constexpr (std::is_same_v<T, bool>) return valueAs(v, *p);
+            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>) return false;
+            else {
+                auto* n = std::get_if<int64_t>(&v);
+                if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
+                    return false;
+                *p = static_cast<T>(*n);
+                return true;
+            }
+        },
+        ref);
+}
+
+bool isFormProperty(std::string_view prop) {
+    return prop == "Caption" || prop == "Visible" || prop == "Tag" || prop == "ActiveControl";
+}
+}  // namespace
+
+std::optional<Value> Paths::get(std::string_view path) const {
+    const auto [head, rest] = splitFirst(path);
+    if (head == "App") {
+        if (rest == "Time") return Value{app_.scheduler.now()};
+        if (rest == "Running") return Value{state_.running};
+        if (rest == "ExitCode") return Value{int64_t{state_.exitCode}};
+        return std::nullopt;
+    }
+    if (head == "Store") {
+        if (rest.empty()) return std::nullopt;
+        if (!store_.valueExists(rest)) return Value{std::string("none")};
+        return Value{store_.readString(rest)};
+    }
+    Form* form = app_.form(head);
+    if (!form || rest.empty()) return std::nullopt;
+    if (isFormProperty(rest)) return form->getProperty(rest);
+    if (auto f = form->fields().find(rest); f != form->fields().end()) return readField(f->second);
+    const auto [name, prop] = splitFirst(rest);
+    Component* c = form->find(name);
+    if (!c || prop.empty()) return std::nullopt;
+    return c->getProperty(prop);
+}
+
+bool Paths::set(std::string_view path, const Value& v) const {
+    const auto [head, rest] = splitFirst(path);
+    if (head == "Store") {
+        std::string text;
+        if (rest.empty() || !valueAs(v, text)) return false;
+        if (text == "none") store_.removeValue(rest);
+        else store_.writeString(rest, text);
+        return true;
+    }
+    Form* form = app_.form(head);
+    if (!form || rest.empty()) return false;
+    if (isFormProperty(rest)) return form->setProperty(rest, v);
+    if (auto f = form->fields().find(rest); f != form->fields().end())
+        return writeField(f->second, v);
+    const auto [name, prop] = splitFirst(rest);
+    Component* c = form->find(name);
+    return c && !prop.empty() && c->setProperty(prop, v);
+}
+
+}  // namespace wuselix::sim

@@ -1,0 +1,36 @@
+#pragma once
+// Reading and writing the program's state by the paths of the script language:
+// FORM.FIELD, FORM.Caption, FORM.NAME.PROP, Store.N and App.Time / Running / ExitCode.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Value.h"
+
+namespace wuselix {
+class Wusel;
+class ScoreStore;
+}  // namespace wuselix
+
+namespace wuselix::sim {
+
+struct RunState {
+    bool running = true;
+    int exitCode = 0;
+};
+
+class Paths {
+public:
+    Paths(Wusel& app, ScoreStore& store, RunState& state) : app_(app), store_(store), state_(state) {}
+    // The value at path; nullopt when the path names nothing.
+    std::optional<Value> get(std::string_view path) const;
+    // Writes the value; false when the path names nothing writable or the value does not fit.
+    bool set(std::string_view path, const Value& v) const;
+
+private:
+    Wusel& app_;
+    ScoreStore& store_;
+    RunState& state_;
+};
+
+}  // namespace wuselix::sim

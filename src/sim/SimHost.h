@@ -1,0 +1,50 @@
+#pragma once
+// The outside world of a scripted run: modal boxes answered from queued replies, while the
+// clock goes on for the time a reply keeps its box open; logs of boxes and recordings.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Host.h"
+
+namespace wuselix {
+class Scheduler;
+}
+
+namespace wuselix::sim {
+
+// Thrown when the program ends; unwinds to the runner.
+struct ProgramEnded {
+    int exitCode;
+};
+
+struct Reply {
+    bool yes = false;                  // confirm
+    std::optional<std::string> text;   // input: nullopt for cancel
+    int64_t after = 0;                 // ms the box stays open
+};
+
+class SimHost : public Host {
+public:
+    Scheduler* clock = nullptr;
+    std::deque<Reply> messageReplies, confirmReplies, inputReplies;
+    std::vector<std::string> boxes, sounds;  // what was shown and asked for, in order
+    size_t boxesChecked = 0, soundsChecked = 0;
+    std::vector<std::string> urls;
+
+    void showMessage(std::string_view text) override;
+    bool confirm(std::string_view question) override;
+    std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
+                                        std::string_view initial) override;
+    void playRecording(std::string_view name, uint16_t flags) override;
+    void openUrl(std::string_view url) override { urls.emplace_back(url); }
+    [[noreturn]] void endProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
+
+private:
+    // Records the box, takes its reply (or the default) and keeps it open for reply.after.
+    Reply openBox(std::deque<Reply>& queue, std::string_view text);
+};
+
+}  // namespace wuselix::sim

@@ -1,0 +1,20 @@
+#include "support/PixelTextRenderer.h"
+
+#include "forms/PixelFont.h"
+#include "toolkit/Surface.h"
+
+namespace wuselix {
+
+void PixelTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_t y,
+                                 std::string_view text, const Font& font,
+                                 std::optional<uint32_t> background) {
+    if (background)
+        s.fill(Rect::ofSize(x, y, textWidth(text, font), font.Height).intersect(clip), *background);
+    forms::drawPixelText(s, clip, x, y, text, font.Height, toPixel(font.Colour), font.Italic);
+}
+
+int32_t PixelTextRenderer::textWidth(std::string_view text, const Font& font) {
+    return forms::pixelTextWidth(text, font.Height);
+}
+
+}  // namespace wuselix

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "toolkit/Color.h"
+
+namespace wuselix {
+
+// A font as the form designer names it; the text renderer picks the nearest real face.
+struct Font {
+    std::string Name = "MS Sans Serif";
+    int32_t Height = 11;  // character cell height in pixels
+    Color Colour = clBlack;
+    bool Italic = false;
+    bool Bold = false;
+    bool Underline = false;
+};
+
+}  // namespace wuselix

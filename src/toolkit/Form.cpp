@@ -1,0 +1,141 @@
+#include "toolkit/Form.h"
+
+#include <stdexcept>
+
+#include "toolkit/Host.h"
+#include "toolkit/Widgets.h"
+
+namespace wuselix {
+
+namespace {
+constexpr char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+// Beyond this many separate regions one bounding box is repainted instead.
+constexpr size_t kMaxDirtyRects = 64;
+}  // namespace
+
+size_t NameHash::operator()(std::string_view s) const {
+    size_t h = 1469598103934665603ull;
+    for (char c : s) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
+    return h;
+}
+
+bool NameEqual::operator()(std::string_view a, std::string_view b) const {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i])) return false;
+    return true;
+}
+
+Form::Form(std::string name, Scheduler& scheduler, TextRenderer& text, int32_t clientWidth,
+           int32_t clientHeight, bool drawn)
+    : Component(nullptr, std::move(name)), scheduler_(scheduler), text_(text),
+      clientWidth_(clientWidth), clientHeight_(clientHeight), drawn_(drawn),
+      surface_(drawn ? Surface(clientWidth, clientHeight) : Surface()) {
+    dirty_.reserve(kMaxDirtyRects + 1);
+}
+
+void Form::adopt(std::unique_ptr<Component> c) {
+    if (!index_.emplace(c->Name(), c.get()).second)
+        throw std::logic_error("duplicate component name " + c->Name());
+    if (auto* ctl = dynamic_cast<Control*>(c.get())) controls_.push_back(ctl);
+    components_.push_back(std::move(c));
+}
+
+Component* Form::find(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? nullptr : it->second;
+}
+
+void Form::missing(std::string_view name) {
+    throw std::logic_error("no component " + std::string(name) + " of the wanted kind");
+}
+
+void Form::Show() {
+    if (visible_) return;
+    visible_ = true;
+    invalidateAll();
+    if (onVisibilityChanged) onVisibilityChanged(*this);
+    FormShow();
+}
+
+void Form::Hide() {
+    if (!visible_) return;
+    visible_ = false;
+    if (onVisibilityChanged) onVisibilityChanged(*this);
+    FormHide();
+}
+
+Button* Form::defaultButton() const {
+    for (Control* c : controls_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Default && b->showing() && b->Enabled())
+            return b;
+    return nullptr;
+}
+
+Button* Form::cancelButton() const {
+    for (Control* c : controls_)
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Cancel && b->showing() && b->Enabled())
+            return b;
+    return nullptr;
+}
+
+void Form::keyDown(uint16_t key, uint32_t) {
+    constexpr uint16_t kEnter = 13, kEsc = 27;
+    if (key == kEnter) {
+        Button* b = dynamic_cast<Button*>(ActiveControl);
+        if (!b) b = defaultButton();
+        if (b) b->click();
+    } else if (key == kEsc) {
+        if (Button* b = cancelButton()) b->click();
+    }
+}
+
+void Form::keyUp(uint16_t key, uint32_t shift) {
+    if (auto* b = dynamic_cast<Button*>(ActiveControl); b && b->OnKeyUp) b->OnKeyUp(key, shift);
+}
+
+void Form::invalidate(const Rect& r) {
+    if (!drawn_) return;
+    const Rect c = r.intersect(Rect{0, 0, clientWidth_, clientHeight_});
+    if (c.empty()) return;
+    for (const Rect& d : dirty_)
+        if (d.intersect(c) == c) return;  // already covered
+    if (dirty_.size() < kMaxDirtyRects) {
+        dirty_.push_back(c);
+        return;
+    }
+    Rect all = c;
+    for (const Rect& d : dirty_)
+        all = {std::min(all.left, d.left), std::min(all.top, d.top), std::max(all.right, d.right),
+               std::max(all.bottom, d.bottom)};
+    dirty_.clear();
+    dirty_.push_back(all);
+}
+
+void Form::repaint() {
+    for (const Rect& clip : dirty_) {
+        surface_.fill(clip, toPixel(BackColor));
+        for (const Control* c : controls_)
+            if (c->showing() && c->boxOnWindow().intersects(clip)) c->paint(surface_, clip, text_);
+    }
+    dirty_.clear();
+}
+
+void Form::Refresh() {
+    invalidateAll();
+    repaint();
+}
+
+std::optional<Value> Form::getProperty(std::string_view prop) const {
+    if (prop == "Caption") return Value{Caption};
+    if (prop == "Visible") return Value{visible_};
+    if (prop == "ActiveControl") return Value{ActiveControl ? ActiveControl->Name() : std::string()};
+    return Component::getProperty(prop);
+}
+
+bool Form::setProperty(std::string_view prop, const Value& v) {
+    if (prop == "Caption") return valueAs(v, Caption);
+    return Component::setProperty(prop, v);
+}
+
+}  // namespace wuselix

@@ -1,0 +1,141 @@
+#pragma once
+// A window: its components in creation order (which is also the drawing order of its scene
+// objects), the lookup by name, and for drawn windows a surface with pending repaints.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "toolkit/Color.h"
+#include "toolkit/Component.h"
+#include "toolkit/Control.h"
+#include "toolkit/Surface.h"
+
+namespace wuselix {
+
+class Scheduler;
+class TextRenderer;
+class Button;
+
+// Modifier set of a key or mouse event, as the platform reports it.
+namespace ss {
+constexpr uint32_t Shift = 1, Alt = 2, Ctrl = 4, Left = 8, Right = 16, Middle = 32;
+}
+
+// Case-insensitive hashing for the lookup by name, usable with string_view keys.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const;
+};
+struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+};
+
+// A private field of a window as the headless runner sees it.
+using FieldRef = std::variant<int32_t*, bool*, uint8_t*, uint32_t*, std::string*,
+                              std::unique_ptr<Surface>*>;
+
+class Form : public Component {
+public:
+    Form(std::string name, Scheduler& scheduler, TextRenderer& text, int32_t clientWidth,
+         int32_t clientHeight, bool drawn);
+
+    std::string Caption;
+    Color BackColor = clBtnFace;
+    bool KeyPreview = false;
+    int32_t ClientWidth() const { return clientWidth_; }
+    int32_t ClientHeight() const { return clientHeight_; }
+    Scheduler& scheduler() const { return scheduler_; }
+
+    // Creates a component owned by this window; the name must be new.
+    template <class T, class... Args>
+    T& add(std::string name, Args&&... args) {
+        auto c = std::make_unique<T>(this, std::move(name), std::forward<Args>(args)...);
+        T& ref = *c;
+        adopt(std::move(c));
+        return ref;
+    }
+    // The component whose name equals name without regard to case, or nullptr.
+    Component* find(std::string_view name) const;
+    // The named component of the wanted kind; a missing one is a programming error.
+    template <class T>
+    T& get(std::string_view name) const {
+        if (auto* c = dynamic_cast<T*>(find(name))) return *c;
+        missing(name);
+    }
+    const std::vector<Control*>& controls() const { return controls_; }
+
+    bool Visible() const { return visible_; }
+    void Show();
+    void Hide();
+    std::function<void(Form&)> onVisibilityChanged;  // the shell follows it
+
+    Control* ActiveControl = nullptr;
+    void setFocus(Control* c) { ActiveControl = c; }
+
+    // Input as the platform delivers it to this window.
+    virtual void keyDown(uint16_t key, uint32_t shift);
+    virtual void keyUp(uint16_t key, uint32_t shift);
+    virtual void closeBox() { Hide(); }
+    virtual void helpRequest() {}
+
+    // Drawing.
+    Surface* surface() { return drawn_ ? &surface_ : nullptr; }
+    void invalidate(const Rect& r);
+    void invalidateAll() { invalidate(Rect{0, 0, clientWidth_, clientHeight_}); }
+    bool repaintPending() const { return !dirty_.empty(); }
+    // Carries out the pending repaints: background, then every visible scene object in order.
+    void repaint();
+    // Invalidates the whole window and repaints it at once.
+    void Refresh();
+    TextRenderer& textRenderer() const { return text_; }
+
+    // Reflection for the headless runner.
+    const std::unordered_map<std::string, FieldRef, NameHash, NameEqual>& fields() const {
+        return fields_;
+    }
+    const std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash,
+                             NameEqual>&
+    handlers() const {
+        return handlers_;
+    }
+    std::optional<Value> getProperty(std::string_view prop) const override;
+    bool setProperty(std::string_view prop, const Value& v) override;
+
+protected:
+    virtual void FormShow() {}
+    virtual void FormHide() {}
+    void field(std::string name, FieldRef ref) { fields_.emplace(std::move(name), ref); }
+    void handler(std::string name, std::function<void(std::string_view)> fn) {
+        handlers_.emplace(std::move(name), std::move(fn));
+    }
+    void handler(std::string name, std::function<void()> fn) {
+        handlers_.emplace(std::move(name), [fn = std::move(fn)](std::string_view) { fn(); });
+    }
+    Button* defaultButton() const;
+    Button* cancelButton() const;
+
+private:
+    void adopt(std::unique_ptr<Component> c);
+    [[noreturn]] static void missing(std::string_view name);
+
+    Scheduler& scheduler_;
+    TextRenderer& text_;
+    int32_t clientWidth_, clientHeight_;
+    bool drawn_;
+    bool visible_ = false;
+    Surface surface_;
+    std::vector<Rect> dirty_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Control*> controls_;
+    std::unordered_map<std::string, Component*, NameHash, NameEqual> index_;
+    std::unordered_map<std::string, FieldRef, NameHash, NameEqual> fields_;
+    std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash, NameEqual>
+        handlers_;
+};
+
+}  // namespace wuselix

@@ -1,0 +1,27 @@
+#include "toolkit/ImageList.h"
+
+namespace wuselix {
+
+void ImageList::add(const Surface& frame, const std::vector<uint8_t>& mask) {
+    Frame f{Surface(width_, height_), std::vector<uint8_t>(static_cast<size_t>(width_) * height_)};
+    f.pixels.copyFrom(frame, 0, 0, width_, height_, 0, 0);
+    for (int32_t y = 0; y < std::min(height_, frame.height()); ++y)
+        for (int32_t x = 0; x < std::min(width_, frame.width()); ++x) {
+            const size_t from = static_cast<size_t>(y) * frame.width() + x;
+            if (from < mask.size()) f.mask[static_cast<size_t>(y) * width_ + x] = mask[from];
+        }
+    frames_.push_back(std::move(f));
+}
+
+void ImageList::draw(Surface& s, int32_t i, int32_t x, int32_t y) const {
+    if (i < 0 || i >= Count()) return;
+    const Frame& f = frames_[static_cast<size_t>(i)];
+    const Rect c = Rect::ofSize(x, y, width_, height_).intersect(s.bounds());
+    for (int32_t yy = c.top; yy < c.bottom; ++yy)
+        for (int32_t xx = c.left; xx < c.right; ++xx) {
+            const int32_t fx = xx - x, fy = yy - y;
+            if (f.mask[static_cast<size_t>(fy) * width_ + fx]) s.setPixel(xx, yy, f.pixels.pixel(fx, fy));
+        }
+}
+
+}  // namespace wuselix

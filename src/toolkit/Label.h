@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "toolkit/Control.h"
+#include "toolkit/Font.h"
+
+namespace wuselix {
+
+// A text on a window. A disabled label draws its text greyed, as the platform does.
+class Label : public Control {
+public:
+    using Control::Control;
+
+    const std::string& Caption() const { return caption_; }
+    void setCaption(std::string_view text);
+    Font LabelFont;
+    bool Transparent = true;
+    Color BackColor = clBlack;
+    std::function<void()> OnClick;
+
+    void paint(Surface& s, const Rect& clip, TextRenderer& text) const override;
+    void click() override {
+        if (OnClick) OnClick();
+    }
+    std::optional<Value> getProperty(std::string_view prop) const override;
+    bool setProperty(std::string_view prop, const Value& v) override;
+
+private:
+    std::string caption_;
+};
+
+}  // namespace wuselix

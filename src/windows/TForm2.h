@@ -1,0 +1,37 @@
+#pragma once
+// The help window: four pages about the figures, the objects, the keys and the game itself.
+#include "toolkit/Form.h"
+#include "toolkit/Label.h"
+#include "toolkit/Shape.h"
+#include "toolkit/Timer.h"
+#include "toolkit/Widgets.h"
+
+namespace wuselix {
+
+class Wusel;
+
+class TForm2 : public Form {
+public:
+    // Where the link on the "Info" page leads.
+    static constexpr std::string_view HomePage = "https://example.org/wuselix";
+
+    explicit TForm2(Wusel& app);
+
+    PageControl* PageControl1 = nullptr;
+    Button* Button1 = nullptr;
+    Timer* Timer1 = nullptr;
+    Shape* Shape7 = nullptr;
+
+    void Button1Click();
+    void FormHelp();
+    void Timer1Timer();
+    void Label34Click();
+
+    void helpRequest() override { FormHelp(); }
+
+private:
+    void buildPages();
+    Wusel& app_;
+};
+
+}  // namespace wuselix
