@@ -100,17 +100,11 @@ Art rotatedClockwise(const Art& a) {
     return remapped(a, h, w, [h](int x, int y) { return std::pair{y, h - 1 - x}; });
 }
 
-Art enlarged(const Art& a, int factor) {
-    const int w = a.pixels.width(), h = a.pixels.height();
-    return remapped(a, w * factor, h * factor,
-                    [factor](int x, int y) { return std::pair{x / factor, y / factor}; });
-}
-
 Pixel litTone(double nx, double ny, const Tones& t) {
     // Light comes from the top left; the shine is a small spot offset towards it.
     const double facing = -(nx * 0.6 + ny * 0.8);
-    const double sx = nx + 0.42, sy = ny + 0.5;
-    if (sx * sx + sy * sy < 0.06) return t.shine;
+    const double sx = nx + 0.52, sy = ny + 0.56;
+    if (sx * sx + sy * sy < 0.045) return t.shine;
     if (facing > 0.35) return t.light;
     if (facing < -0.45 || nx * nx + ny * ny > 0.78) return t.shadow;
     return t.body;

@@ -34,8 +34,6 @@ void fillBackground(Art& a, Pixel p);
 Art mirrored(const Art& a);          // left <-> right
 Art flipped(const Art& a);           // top <-> bottom
 Art rotatedClockwise(const Art& a);  // a quarter turn, the top becomes the right side
-// Each pixel becomes a factor x factor block: crisp enlargement.
-Art enlarged(const Art& a, int factor);
 
 // Five tones of one material, darkest first, for bodies lit from the top left.
 struct Tones {

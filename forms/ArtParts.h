@@ -2,8 +2,12 @@
 // The builders of the pictures, one subject per source file; the catalogue in Art.cpp
 // names them.
 #include "forms/Art.h"
+#include "forms/ArtKit.h"
 
 namespace wuselix::forms {
+
+// Wuselix's yellow skin, shared by the sprites, the title and the icon.
+constexpr Tones kWuselixSkin{0x7A4600, 0xE0A000, 0xFFDC00, 0xFFF040, 0xFFFFC8};
 
 // Which way a figure looks.
 enum class Gaze { Front, Left, Right };

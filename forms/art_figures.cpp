@@ -1,6 +1,4 @@
 // Wuselix's face in all moods, the intro walker and the flying saucer of the enemies.
-#include <cmath>
-
 #include "forms/ArtKit.h"
 #include "forms/ArtParts.h"
 
@@ -8,7 +6,6 @@ namespace wuselix::forms {
 
 namespace {
 
-constexpr Tones kYellowSkin{0x7A4600, 0xE0A000, 0xFFDC00, 0xFFF040, 0xFFFFC8};
 constexpr Tones kSickSkin{0x1C4410, 0x4C9A24, 0x78C83C, 0xA8E468, 0xE0FAC0};
 
 const Palette kFaceInk{
@@ -72,11 +69,11 @@ Art face(int size, const Tones& skin, Grid features, bool mirror) {
 Art playerPicture(bool sick, Gaze gaze) {
     const Grid features = sick ? (gaze == Gaze::Front ? kSickFront : kSickSide)
                                : (gaze == Gaze::Front ? kHappyFront : kHappySide);
-    return face(15, sick ? kSickSkin : kYellowSkin, features, gaze == Gaze::Left);
+    return face(15, sick ? kSickSkin : kWuselixSkin, features, gaze == Gaze::Left);
 }
 
 // The walker's canvas is one pixel larger than its face: the last column and row stay clear.
-Art walkerPicture(bool odd) { return face(16, kYellowSkin, odd ? kOddFront : kHappyFront, false); }
+Art walkerPicture(bool odd) { return face(16, kWuselixSkin, odd ? kOddFront : kHappyFront, false); }
 
 Art saucerPicture(Gaze gaze) {
     const Palette body{
@@ -109,7 +106,7 @@ Art saucerPicture(Gaze gaze) {
 }
 
 void drawBigFace(Art& a, double cx, double cy, double r) {
-    shadedDisc(a, cx, cy, r, kYellowSkin);
+    shadedDisc(a, cx, cy, r, kWuselixSkin);
     const auto inEllipse = [](double x, double y, double ex, double ey, double rx, double ry) {
         const double dx = (x - ex) / rx, dy = (y - ey) / ry;
         return dx * dx + dy * dy <= 1.0;

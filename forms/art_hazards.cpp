@@ -1,4 +1,5 @@
 // The crocodile seen from above and the snake that sweeps the lane of the last level.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -50,7 +51,7 @@ Art crocPicture(int pose) {
     // Legs first, so the outline pass below joins them to the body. A leg reaches out
     // sideways and bends its foot towards the head or the tail; diagonal legs move together.
     struct Foot {
-        int x, y, side, dir;
+        int x, y, dir;
     };
     std::vector<Foot> feet;
     for (const int side : {-1, 1})
@@ -61,7 +62,7 @@ Art crocPicture(int pose) {
             const Pixel skin = side < 0 ? kCrocSkin.body : kCrocSkin.shadow;
             stroke(a, kMid + side * 4.0, hipY, elbowX, elbowY, 1.7, skin);
             stroke(a, elbowX, elbowY, footX, footY, 1.4, skin);
-            feet.push_back({static_cast<int>(std::floor(footX)), static_cast<int>(std::floor(footY)), side,
+            feet.push_back({static_cast<int>(std::floor(footX)), static_cast<int>(std::floor(footY)),
                             reach >= 0 ? 1 : -1});
         }
 
@@ -70,7 +71,7 @@ Art crocPicture(int pose) {
                           {60, 4.6}, {63, 5.6}, {66, 5.4}, {72, 4.4}, {79, 3.6}, {81, 2.8}, {83, 1.2}};
     const auto centre = [&](double y) {
         const double t = std::max(0.0, 1.0 - y / 30.0);
-        return kMid - swing * 2.0 * t * t;
+        return kMid - swing * 2.5 * t * t;
     };
     for (int y = 0; y < kH; ++y) {
         const double cy = y + 0.5, hw = along(cy, halfWidth), cx = centre(cy);
@@ -89,12 +90,13 @@ Art crocPicture(int pose) {
     }
     outlineShape(a, kCrocSkin.outline, true);
 
-    // Pale claws at the feet.
-    for (const Foot& f : feet) {
-        plot(a, f.x - 1, f.y + 2 * f.dir, 0xE0D8A8);
-        plot(a, f.x + 1, f.y + 2 * f.dir, 0xE0D8A8);
-        plot(a, f.x + 2 * f.side, f.y + f.dir, 0xE0D8A8);
-    }
+    // Pale claws on the tip of each foot.
+    for (const Foot& f : feet)
+        for (const int dx : {-1, 1}) {
+            int y = f.y;
+            while (isDrawn(a, f.x + dx, y + f.dir)) y += f.dir;
+            plot(a, f.x + dx, y, 0xE0D8A8);
+        }
     // Head details: bulging yellow eyes with slit pupils, nostrils, teeth along the jaws.
     for (const int side : {-1, 1}) {
         drawGrid(a, side < 0 ? 8 : 15, 63, {"o", "y", "k", "y"},
@@ -117,19 +119,22 @@ Art snakePicture(int pose) {
         const double sway = along(y, {{6, 0.0}, {16, 1.6}, {50, 2.0}});
         return 5.0 + sway * std::sin(2.0 * std::numbers::pi * y / 22.0 - phase);
     };
-    const Knots halfWidth{{3, 0.8}, {4, 2.4}, {6, 3.3}, {9, 3.2}, {11, 2.3}, {30, 2.4}, {49.5, 0.5}};
+    const Knots halfWidth{{3, 0.8}, {4, 2.4}, {6, 3.3}, {9, 3.2}, {11, 2.3}, {30, 2.4}, {49.5, 0.9}};
     const Tones skin{0x06302C, 0x127A6C, 0x20AE98, 0x52D6BC, 0xA8F4E4};
     for (int y = 3; y < kH; ++y) {
-        const double cy = y + 0.5, cx = centre(cy);
+        const double cy = y + 0.5, cx = centre(cy), thickness = along(cy, halfWidth);
+        // Widen the rows where the body runs slanted, so it keeps its thickness.
         const double slope = centre(cy + 0.5) - centre(cy - 0.5);
-        const double hw = along(cy, halfWidth) * std::sqrt(1.0 + slope * slope);
+        const double hw = thickness * std::sqrt(1.0 + slope * slope);
         for (int x = 0; x < kW; ++x) {
             const double u = (x + 0.5 - cx) / hw;
             if (std::abs(u) > 1.0) continue;
             Pixel p = u < -0.45 ? skin.light : u > 0.45 ? skin.shadow : skin.body;
-            // Dark saddles with a bright edge down the back.
-            if (y > 11 && std::abs(u) < 0.5 && y % 5 == 0) p = 0x0A3E36;
-            if (y > 11 && std::abs(u) < 0.5 && y % 5 == 1) p = skin.shine;
+            // A chain of yellow diamonds down the back, ending where the tail gets thin.
+            const double off = std::abs(x + 0.5 - cx);
+            const int k = y % 6;
+            const bool diamond = (k == 1 && off < 1.6) || ((k == 0 || k == 2) && off < 0.6);
+            if (y > 11 && thickness > 2.0 && diamond) p = 0xE8D040;
             plot(a, x, y, p);
         }
     }
@@ -138,14 +143,9 @@ Art snakePicture(int pose) {
     plot(a, head - 2, 5, 0xFFE040);
     plot(a, head + 1, 5, 0xFFE040);
     // The forked tongue flicks out in the first pose and halfway in the second.
-    const Pixel tongue = 0xF03030;
-    if (pose < 2) plot(a, head - (head > 4 ? 1 : 0) + 0, 2, tongue);
-    if (pose == 0) {
-        plot(a, head - 1, 1, tongue);
-        plot(a, head, 1, tongue);
-        plot(a, head - 2, 0, tongue);
-        plot(a, head + 1, 0, tongue);
-    }
+    const Palette red{{'r', 0xF03030}};
+    if (pose == 0) drawGrid(a, head - 2, 0, {"r..r", ".rr.", ".rr."}, red);
+    if (pose == 1) drawGrid(a, head - 2, 2, {".rr."}, red);
     return a;
 }
 

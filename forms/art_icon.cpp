@@ -1,4 +1,6 @@
 // The application icon: Wuselix on a blue tile with a lime border, drawn crisp at each size.
+#include <algorithm>
+
 #include "forms/ArtKit.h"
 #include "forms/ArtParts.h"
 
@@ -9,11 +11,12 @@ namespace {
 // A tile with rounded corners filling size x size; its corners stay black.
 void drawTile(Art& a, int size) {
     const double radius = size * 0.2, border = std::max(1, size / 16);
+    // Inside the tile shrunk by inset: within radius - inset of the tile's inner square.
     const auto inside = [&](double x, double y, double inset) {
         const double lo = radius, hi = size - radius;
         const double cx = std::clamp(x, lo, hi), cy = std::clamp(y, lo, hi);
         const double dx = x - cx, dy = y - cy, r = radius - inset;
-        return dx * dx + dy * dy <= r * r && x >= inset && y >= inset && x <= size - inset && y <= size - inset;
+        return dx * dx + dy * dy <= r * r;
     };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -31,7 +34,7 @@ Surface appIcon(int size) {
     Art a = blankArt(size, size);
     drawTile(a, size);
     if (size < 24) {
-        shadedDisc(a, size / 2.0, size / 2.0, size * 0.38, {0x7A4600, 0xE0A000, 0xFFDC00, 0xFFF040, 0xFFFFC8});
+        shadedDisc(a, size / 2.0, size / 2.0, size * 0.38, kWuselixSkin);
         drawGrid(a, (size - 16) / 2, (size - 16) / 2,
                  {
                      "................", "................", "................", "................",

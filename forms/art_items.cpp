@@ -1,7 +1,9 @@
 // The items of the playfield: the L-bomb, the gate, its key, the exit of level 4 and the
 // extra-life letter.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "forms/ArtKit.h"
 #include "forms/ArtParts.h"
@@ -29,18 +31,12 @@ Art bombPicture() {
 
 Art gatePicture() {
     Art a = blankArt(23, 23);
-    // Planks of red wood between dark seams, lit from the left.
-    for (int y = 0; y < 23; ++y)
-        for (int x = 0; x < 23; ++x) {
-            const int inPlank = (x - 2) % 4;
-            const Pixel wood = inPlank == 0 ? 0xF04A34 : inPlank == 3 ? 0x7A1010 : inPlank == 2 ? 0xB41A18 : 0xD82A22;
-            plot(a, x, y, wood);
-        }
-    // A dark frame, and two iron bands with rivets.
-    fillRect(a, 0, 0, 23, 2, 0x4A0C08);
-    fillRect(a, 0, 21, 23, 23, 0x4A0C08);
-    fillRect(a, 0, 0, 2, 23, 0x4A0C08);
-    fillRect(a, 21, 0, 23, 23, 0x4A0C08);
+    // A dark frame around planks of red wood four pixels wide, each lit from the left with
+    // a dark seam on its right; two iron bands with rivets hold them.
+    fillRect(a, 0, 0, 23, 23, 0x4A0C08);
+    constexpr Pixel plank[] = {0xF04A34, 0xD82A22, 0xB41A18, 0x7A1010};
+    for (int y = 2; y < 21; ++y)
+        for (int x = 2; x < 21; ++x) plot(a, x, y, plank[(x - 2) % 4]);
     for (const int band : {4, 16}) {
         fillRect(a, 2, band, 21, band + 1, 0xB8C0C8);
         fillRect(a, 2, band + 1, 21, band + 3, 0x6A7078);

@@ -1,6 +1,8 @@
 // The title picture: the name in pixel letters, two walls of the maze with Wuselix, the
 // energy points and a saucer between them, and "Start" on the lower wall.
+#include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "forms/ArtKit.h"
@@ -13,47 +15,42 @@ namespace {
 
 constexpr Pixel kBlue = 0x0000FF, kLime = 0x00FF00, kPoint = 0xFFFF00;
 
-struct Lettering {
-    Art shape;             // the letters as one shape, enlarged
-    std::vector<int> left;  // where each letter starts
-};
-
-// The text's glyphs side by side, each trimmed to its inked columns, one glyph column apart,
-// every font pixel a scale x scale block.
-Lettering letterShapes(std::u32string_view text, int scale) {
-    struct Span {
-        Glyph g;
-        int first, last;
+// The glyphs side by side, each trimmed to its inked columns, one glyph column apart,
+// every font pixel a scale x scale block. left receives where each glyph starts.
+Art letterShape(const std::vector<Glyph>& glyphs, int scale, std::vector<int>& left) {
+    const auto inked = [](const Glyph& g, int col) {
+        return std::any_of(g.begin(), g.end(), [col](uint8_t row) { return (row & (0x10 >> col)) != 0; });
     };
-    std::vector<Span> spans;
-    int columns = 0;
-    for (const char32_t c : text) {
-        const Glyph g = pixelGlyph(c);
-        int first = 5, last = -1;
-        for (const uint8_t row : g)
-            for (int col = 0; col < 5; ++col)
-                if (row & (0x10 >> col)) first = std::min(first, col), last = std::max(last, col);
-        spans.push_back({g, first, last});
-        columns += (last - first + 1) + (spans.size() > 1 ? 1 : 0);
+    std::vector<std::pair<int, int>> spans;  // first and last inked column
+    int columns = -1;
+    for (const Glyph& g : glyphs) {
+        int first = 0, last = 4;
+        while (first < 4 && !inked(g, first)) ++first;
+        while (last > first && !inked(g, last)) --last;
+        spans.emplace_back(first, last);
+        columns += last - first + 2;
     }
-    Lettering out{blankArt(columns * scale, 7 * scale), {}};
+    Art shape = blankArt(columns * scale, 7 * scale);
     int col0 = 0;
-    for (const Span& s : spans) {
-        out.left.push_back(col0 * scale);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const auto [first, last] = spans[i];
+        left.push_back(col0 * scale);
         for (int row = 0; row < 7; ++row)
-            for (int col = s.first; col <= s.last; ++col)
-                if (s.g[static_cast<size_t>(row)] & (0x10 >> col))
-                    fillRect(out.shape, (col0 + col - s.first) * scale, row * scale,
-                             (col0 + col - s.first + 1) * scale, (row + 1) * scale, 0xFFFFFF);
-        col0 += s.last - s.first + 2;
+            for (int col = first; col <= last; ++col)
+                if (glyphs[i][static_cast<size_t>(row)] & (0x10 >> col)) {
+                    const int x = (col0 + col - first) * scale;
+                    fillRect(shape, x, row * scale, x + scale, (row + 1) * scale, 0xFFFFFF);
+                }
+        col0 += last - first + 2;
     }
-    return out;
+    return shape;
 }
 
-// Draws a lettering shape at (x, y): a drop shadow `drop` pixels down and right, a dark rim
-// around the letters and the letters filled with one tone per band of rows, lightest at the top.
-void drawLettering(Art& dst, const Art& shape, int x, int y, const std::vector<Pixel>& bands,
-                   Pixel rim, Pixel shadow, int drop) {
+// Draws a lettering shape at (x, y): a dark red drop shadow, a dark rim around the letters
+// and the letters in bands of yellow, lightest at the top.
+void drawLettering(Art& dst, const Art& shape, int x, int y) {
+    constexpr Pixel bands[] = {0xFFFFB8, 0xFFFF60, 0xFFF000, 0xFFE000, 0xFFCC00, 0xFFB400, 0xF09400};
+    constexpr int drop = 2;
     const int w = shape.pixels.width(), h = shape.pixels.height();
     const auto near = [&](int px, int py) {
         for (int dy = -1; dy <= 1; ++dy)
@@ -63,14 +60,13 @@ void drawLettering(Art& dst, const Art& shape, int x, int y, const std::vector<P
     };
     for (int py = -1; py <= h + drop; ++py)
         for (int px = -1; px <= w + drop; ++px)
-            if (near(px - drop, py - drop)) plot(dst, x + px, y + py, shadow);
+            if (near(px - drop, py - drop)) plot(dst, x + px, y + py, 0x902010);
     for (int py = -1; py <= h; ++py)
         for (int px = -1; px <= w; ++px)
-            if (near(px, py)) plot(dst, x + px, y + py, rim);
+            if (near(px, py)) plot(dst, x + px, y + py, 0x5A2800);
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px)
-            if (isDrawn(shape, px, py))
-                plot(dst, x + px, y + py, bands[static_cast<size_t>(py) * bands.size() / static_cast<size_t>(h)]);
+            if (isDrawn(shape, px, py)) plot(dst, x + px, y + py, bands[py * 7 / h]);
 }
 
 // A wall of the maze: blue with a lime border three pixels wide.
@@ -86,22 +82,19 @@ Art titlePicture() {
     fillBackground(a, 0x000000);
 
     // The name, with Wuselix's face as the dot on the i.
-    Lettering name = letterShapes(U"Wuselix", 4);
-    const int nameX = (165 - name.shape.pixels.width()) / 2, nameY = 18;
-    const int iLeft = name.left[5];
-    fillRect(name.shape, iLeft, 0, iLeft + 12, 4, 0);
-    for (int y = 0; y < 4; ++y)
-        for (int x = iLeft; x < iLeft + 12; ++x) name.shape.mask[static_cast<size_t>(y * name.shape.pixels.width() + x)] = 0;
-    drawLettering(a, name.shape, nameX, nameY,
-                  {0xFFFFB8, 0xFFFF60, 0xFFF000, 0xFFE000, 0xFFCC00, 0xFFB400, 0xF09400},
-                  0x5A2800, 0x902010, 2);
-    stamp(a, playerPicture(false, Gaze::Front), nameX + iLeft - 1, nameY - 12);
+    std::vector<Glyph> name;
+    for (const char32_t c : std::u32string_view(U"Wuselix")) name.push_back(pixelGlyph(c));
+    name[5][0] = 0;
+    std::vector<int> left;
+    const Art shape = letterShape(name, 4, left);
+    const int nameX = (165 - shape.pixels.width()) / 2, nameY = 18;
+    drawLettering(a, shape, nameX, nameY);
+    stamp(a, playerPicture(false, Gaze::Front), nameX + left[5] - 1, nameY - 12);
 
     // Two walls of the maze; the lower one carries "Start".
     drawWall(a, 0, 58, 165, 83);
     drawWall(a, 0, 125, 165, 150);
     // "Start" sits exactly where the window's clickable "Start" caption is drawn over it.
-    drawPixelText(a.pixels, a.pixels.bounds(), 25, 133, "Start", 11, 0x000080, false);
     drawPixelText(a.pixels, a.pixels.bounds(), 24, 132, "Start", 11, 0xFFFF00, false);
 
     // Between the walls a saucer chases Wuselix, who eats his way along a row of points.

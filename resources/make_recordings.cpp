@@ -80,7 +80,8 @@ Signal autsch(size_t samples, double rate) {
         const double t = static_cast<double>(i) / rate;
         if (t < vowelEnd) {
             const double u = t / vowelEnd;
-            const double pitch = 470.0 * std::pow(170.0 / 470.0, u) * (1.0 + 0.03 * std::sin(kTwoPi * 6.0 * t));
+            const double pitch =
+                470.0 * std::pow(170.0 / 470.0, u) * (1.0 + 0.03 * std::sin(kTwoPi * 6.0 * t));
             phase += pitch / rate;
             phase -= std::floor(phase);
             const double glottis = 1.0 - 2.0 * phase;  // a falling saw is rich in harmonics
@@ -105,7 +106,7 @@ Signal bim(size_t samples, double rate) {
         double ratio, level, decay;  // decay: seconds to fall by 1/e
     };
     constexpr Partial partials[] = {
-        {0.5, 0.35, 0.45}, {1.0, 1.0, 0.32}, {1.19, 0.45, 0.22}, {1.5, 0.35, 0.18},
+        {0.5, 0.35, 0.45}, {1.0, 1.0, 0.32},   {1.19, 0.45, 0.22}, {1.5, 0.35, 0.18},
         {2.0, 0.30, 0.14}, {2.74, 0.18, 0.09}, {3.76, 0.10, 0.06}, {5.4, 0.06, 0.04},
     };
     const double base = 880.0;
@@ -198,7 +199,9 @@ void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int b = 0; b < bytes; ++b) out.push_back(static_cast<uint8_t>(value >> (8 * b)));
 }
 
-void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
+void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
+    out.insert(out.end(), tag, tag + 4);
+}
 
 // The canonical RIFF WAVE image: RIFF header, a 16-byte "fmt " chunk, the "data" chunk.
 std::vector<uint8_t> waveImage(const std::vector<uint8_t>& pcm, uint32_t rate) {
@@ -227,7 +230,8 @@ struct Made {
     std::vector<uint8_t> image;
 };
 
-Made make(const std::string& name, size_t fileBytes, uint32_t rate, Signal (*voice)(size_t, double)) {
+Made make(const std::string& name, size_t fileBytes, uint32_t rate,
+          Signal (*voice)(size_t, double)) {
     const size_t samples = fileBytes - kHeaderBytes;
     const std::vector<uint8_t> pcm =
         voice ? toPcm8(voice(samples, rate)) : std::vector<uint8_t>(samples, 128);
@@ -255,9 +259,10 @@ std::string dataSource(const std::vector<Made>& recordings) {
     }
     src += "constexpr Recording kRecordings[] = {\n";
     for (const auto& r : recordings) src += "    {\"" + r.name + "\", k" + r.name + "},\n";
-    src += "};\n\n}  // namespace\n\n"
-           "std::span<const Recording> allRecordings() { return kRecordings; }\n\n"
-           "}  // namespace wuselix\n";
+    src +=
+        "};\n\n}  // namespace\n\n"
+        "std::span<const Recording> allRecordings() { return kRecordings; }\n\n"
+        "}  // namespace wuselix\n";
     return src;
 }
 

@@ -35,7 +35,9 @@ uint32_t le(std::span<const uint8_t> b, size_t at, int count) {
     return v;
 }
 
-std::string tag(std::span<const uint8_t> b, size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
+std::string tag(std::span<const uint8_t> b, size_t at) {
+    return {b.begin() + at, b.begin() + at + 4};
+}
 
 std::span<const uint8_t> samplesOf(const Recording& r) { return r.bytes.subspan(44); }
 
@@ -74,12 +76,12 @@ TEST(Recordings, CanonicalHeaderFields) {
         EXPECT_EQ(tag(b, 8), "WAVE");
         EXPECT_EQ(tag(b, 12), "fmt ");
         EXPECT_EQ(le(b, 16, 4), 16u);
-        EXPECT_EQ(le(b, 20, 2), 1u);             // PCM
-        EXPECT_EQ(le(b, 22, 2), 1u);             // mono
-        EXPECT_EQ(le(b, 24, 4), e.sampleRate);   // sample rate
-        EXPECT_EQ(le(b, 28, 4), e.sampleRate);   // byte rate
-        EXPECT_EQ(le(b, 32, 2), 1u);             // block align
-        EXPECT_EQ(le(b, 34, 2), 8u);             // bits per sample
+        EXPECT_EQ(le(b, 20, 2), 1u);            // PCM
+        EXPECT_EQ(le(b, 22, 2), 1u);            // mono
+        EXPECT_EQ(le(b, 24, 4), e.sampleRate);  // sample rate
+        EXPECT_EQ(le(b, 28, 4), e.sampleRate);  // byte rate
+        EXPECT_EQ(le(b, 32, 2), 1u);            // block align
+        EXPECT_EQ(le(b, 34, 2), 8u);            // bits per sample
         EXPECT_EQ(tag(b, 36), "data");
         EXPECT_EQ(le(b, 40, 4), e.fileBytes - 44);
     }

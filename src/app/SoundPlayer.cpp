@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "support/Recordings.h"
+#include "support/Turbo.h"
 
 namespace wuselix {
 
@@ -53,12 +54,14 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
         const auto info = parseWave(recording.bytes);
         if (!info) continue;
         const auto name = QString::fromLatin1(recording.name.data(), recording.name.size());
-        const auto once = writeCopy(dir_.filePath(name + ".wav"), playbackCopy(recording, *info, true));
+        const auto once =
+            writeCopy(dir_.filePath(name + ".wav"), playbackCopy(recording, *info, true));
         // A loop is not padded: the silence would be heard as a gap at every turn.
         const auto loop =
             writeCopy(dir_.filePath(name + "-loop.wav"), playbackCopy(recording, *info, false));
         if (once && loop)
-            voices_.push_back({&recording, *once, *loop, loadEffect(*once, false), loadEffect(*loop, true)});
+            voices_.push_back(
+                {&recording, *once, *loop, loadEffect(*once, false), loadEffect(*loop, true)});
     }
 }
 
@@ -70,9 +73,9 @@ QSoundEffect* SoundPlayer::loadEffect(const QUrl& url, bool looped) {
 }
 
 void SoundPlayer::play(std::string_view name, uint16_t flags) {
-    const Recording* recording = findRecording(name);
-    const auto voice = std::ranges::find(voices_, recording, &Voice::recording);
-    if (!recording || voice == voices_.end()) return;
+    // An unknown name and a missing sound device both find no voice.
+    const auto voice = std::ranges::find(voices_, findRecording(name), &Voice::recording);
+    if (voice == voices_.end()) return;
 
     // A stopped QSoundEffect keeps the audio its sink had buffered and plays that first
     // when started again, so every effect sounds once and a fresh one takes its place.
@@ -80,7 +83,7 @@ void SoundPlayer::play(std::string_view name, uint16_t flags) {
         current_->stop();
         current_->deleteLater();
     }
-    const bool looped = flags & kSndLoop;
+    const bool looped = flags & SND_LOOP;
     QSoundEffect*& slot = looped ? voice->looped : voice->once;
     current_ = slot;
     slot = loadEffect(looped ? voice->loopUrl : voice->onceUrl, looped);

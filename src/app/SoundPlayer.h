@@ -19,24 +19,19 @@ class SoundPlayer : public QObject {
     Q_OBJECT
 
 public:
-    // The platform's playing flags. Every sound plays in the background and from memory,
-    // so only the loop flag changes anything here.
-    static constexpr uint16_t kSndAsync = 1;
-    static constexpr uint16_t kSndMemory = 4;
-    static constexpr uint16_t kSndLoop = 8;
-
     explicit SoundPlayer(QObject* parent = nullptr);
 
-    // Starts the recording of that name (any case), looped while flags hold kSndLoop.
-    // An unknown name plays nothing and leaves the playing sound alone.
+    // Starts the recording of that name (any case), looped when flags hold SND_LOOP. Every
+    // sound plays in the background from a ready copy, so SND_ASYNC and SND_MEMORY are a
+    // given. An unknown name plays nothing and leaves the playing sound alone.
     void play(std::string_view name, uint16_t flags);
 
 private:
     // One recording's playback copies and the loaded effect waiting to play each.
     struct Voice {
         const Recording* recording;
-        QUrl onceUrl;    // tail padded with silence
-        QUrl loopUrl;    // exactly the recording, so the loop has no gap
+        QUrl onceUrl;  // tail padded with silence
+        QUrl loopUrl;  // exactly the recording, so the loop has no gap
         QSoundEffect* once;
         QSoundEffect* looped;
     };

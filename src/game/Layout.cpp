@@ -240,7 +240,7 @@ void TForm1::buildLayout() {
             auto& l = add<Label>(name);
             l.setBounds(r.left, r.top, r.width, r.height);
             l.setCaption(r.caption);
-            l.LabelFont = Font{"MS Sans Serif", r.fontHeight, r.colour, r.italic};
+            l.LabelFont = Font{"MS Sans Serif", -r.fontHeight, r.colour, r.italic};
             l.Transparent = r.transparent;
             l.BackColor = clBlack;
             l.setVisible(r.visible);

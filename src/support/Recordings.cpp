@@ -27,8 +27,8 @@ bool hasTag(std::span<const uint8_t> bytes, size_t at, std::string_view tag) {
 
 const Recording* findRecording(std::string_view name) {
     const auto all = allRecordings();
-    const auto it =
-        std::ranges::find_if(all, [&](const Recording& r) { return sameIgnoringCase(r.name, name); });
+    const auto it = std::ranges::find_if(
+        all, [&](const Recording& r) { return sameIgnoringCase(r.name, name); });
     return it == all.end() ? nullptr : &*it;
 }
 

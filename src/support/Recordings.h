@@ -21,12 +21,12 @@ const Recording* findRecording(std::string_view name);
 
 // The header fields of a RIFF WAVE image.
 struct WaveInfo {
-    uint16_t format;         // 1: PCM
+    uint16_t format;  // 1: PCM
     uint16_t channels;
-    uint32_t sampleRate;     // frames per second
+    uint32_t sampleRate;  // frames per second
     uint16_t bitsPerSample;
-    uint32_t dataBytes;      // size of the sample data
-    uint32_t dataOffset;     // where the sample data starts in the image
+    uint32_t dataBytes;   // size of the sample data
+    uint32_t dataOffset;  // where the sample data starts in the image
 };
 
 // Reads the header of an image; nullopt unless it is a well-formed PCM WAVE whose

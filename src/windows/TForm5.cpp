@@ -46,7 +46,7 @@ TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 243, fa
         auto& l = add<Label>(name, &panel);
         l.setBounds(left, top, 14, 13);
         l.setCaption(caption);
-        l.LabelFont = Font{"MS Sans Serif", 11, clBlack};
+        l.LabelFont = Font{"MS Sans Serif", -11, clBlack};
     };
     label("Label11", "Namen", 80, 2);
     label("Label12", "Punkt", 176, 2);

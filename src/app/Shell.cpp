@@ -1,0 +1,167 @@
+#include "app/Shell.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameWindow.h"
+#include "app/SideWindow.h"
+#include "app/SurfaceView.h"
+#include "game/TForm1.h"
+#include "windows/TForm2.h"
+#include "windows/TForm3.h"
+#include "windows/TForm4.h"
+#include "windows/TForm5.h"
+#include "windows/Wusel.h"
+
+namespace wuselix {
+
+namespace {
+// After a stall (a suspended machine, a debugger) the clock skips ahead instead of
+// racing through every missed tick.
+constexpr int64_t kMaxLagMs = 250;
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+Shell::Shell() {
+    clock_.setSingleShot(true);
+    clock_.setTimerType(Qt::PreciseTimer);
+    connect(&clock_, &QTimer::timeout, this, [this] { tick(); });
+}
+
+Shell::~Shell() = default;
+
+void Shell::start() {
+    wall_.start();
+    app_ = std::make_unique<Wusel>(*this, store_, text_);
+    Wusel& a = *app_;
+
+    auto* intro = new SurfaceView(*a.Form4, *this);
+    intro->setWindowFlags(Qt::FramelessWindowHint);
+    windows_.emplace_back(intro);
+    windows_.emplace_back(new GameWindow(*a.Form1, *this));
+    windows_.emplace_back(new SideWindow(*a.Form2, *this, Qt::Tool));
+    windows_.emplace_back(new SideWindow(*a.Form3, *this, Qt::Window));
+    windows_.emplace_back(new SideWindow(*a.Form5, *this, Qt::Window));
+    windows_[2]->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+
+    const auto forms = a.forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        QWidget* w = windows_[i].get();
+        forms[i]->onVisibilityChanged = [this, w, i](Form& f) {
+            if (!f.Visible()) return w->hide();
+            if (i == 0) return w->showMaximized();
+            // The help window and the cheat console open centred on the desktop.
+            if (i == 2 || i == 3) {
+                const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+                w->move(screen.center() - w->rect().center());
+            }
+            if (i == 4) w->move(192, 103);
+            w->show();
+            w->raise();
+            w->activateWindow();
+        };
+    }
+    call([&a] { a.run(); });
+}
+
+void Shell::call(const std::function<void()>& fn) {
+    fn();
+    refreshViews();
+    armClock();
+}
+
+int64_t Shell::virtualNow() {
+    const int64_t wall = wall_.elapsed() - offset_;
+    const int64_t lag = wall - app_->scheduler.now();
+    if (lag > kMaxLagMs) offset_ += lag - kMaxLagMs;
+    return wall_.elapsed() - offset_;
+}
+
+void Shell::tick() {
+    app_->scheduler.advanceTo(virtualNow());
+    refreshViews();
+    armClock();
+}
+
+void Shell::armClock() {
+    const auto due = app_->scheduler.nextDue();
+    if (!due) return clock_.stop();  // nothing to do costs nothing
+    clock_.start(static_cast<int>(std::clamp<int64_t>(*due - virtualNow(), 0, 1 << 30)));
+}
+
+void Shell::refreshViews() {
+    app_->repaintAll();
+    for (size_t i = 0; i < windows_.size(); ++i) {
+        QWidget* w = windows_[i].get();
+        if (!w->isVisible()) continue;
+        if (auto* side = dynamic_cast<SideWindow*>(w)) side->sync();
+        else if (auto* game = dynamic_cast<QMainWindow*>(w)) game->centralWidget()->update();
+        else w->update();
+    }
+    if (auto* game = dynamic_cast<QMainWindow*>(windows_[1].get()))
+        game->setWindowTitle(qs(app_->Form1->Caption));
+}
+
+QWidget* Shell::parentForBoxes() const {
+    for (auto& w : windows_)
+        if (w->isActiveWindow()) return w.get();
+    return windows_.size() > 1 ? windows_[1].get() : nullptr;
+}
+
+void Shell::showMessage(std::string_view text) {
+    refreshViews();
+    armClock();  // the timers still enabled go on inside the box's loop
+    QMessageBox box(QMessageBox::NoIcon, qs(Wusel::Title), qs(text), QMessageBox::Ok, parentForBoxes());
+    box.exec();
+}
+
+bool Shell::confirm(std::string_view question) {
+    refreshViews();
+    armClock();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), qs(question),
+                    QMessageBox::NoButton, parentForBoxes());
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
+                                           std::string_view initial) {
+    refreshViews();
+    armClock();
+    QInputDialog box(parentForBoxes());
+    box.setWindowTitle(qs(caption));
+    box.setLabelText(qs(prompt));
+    box.setTextValue(qs(initial));
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (auto* edit = box.findChild<QLineEdit*>()) {
+        edit->setMaxLength(255);
+        edit->selectAll();
+    }
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue().toStdString();
+}
+
+void Shell::playRecording(std::string_view name, uint16_t flags) { sound_.play(name, flags); }
+
+void Shell::openUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(qs(url))); }
+
+void Shell::endProgram(int exitCode) {
+    // At once, as the game always did: the highscore list is already on disk.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace wuselix

@@ -1,0 +1,64 @@
+#pragma once
+// The desktop shell: the program's outside world on Qt. It drives the one clock from the
+// wall clock, shows each window, turns input into calls of the core, and answers the
+// core's modal boxes, sounds and links. It holds no game rule.
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/QtTextRenderer.h"
+#include "app/SettingsScoreStore.h"
+#include "app/SoundPlayer.h"
+#include "toolkit/Host.h"
+
+class QWidget;
+
+namespace wuselix {
+
+class Wusel;
+class Form;
+
+class Shell : public QObject, public Host {
+    Q_OBJECT
+
+public:
+    Shell();
+    ~Shell() override;
+
+    // Creates the windows and starts the program: the intro is shown first.
+    void start();
+    // Every call into the core goes through here; afterwards the windows are brought up to
+    // date and the clock is armed for the next due tick.
+    void call(const std::function<void()>& fn);
+    Wusel& app() { return *app_; }
+
+    // Host
+    void showMessage(std::string_view text) override;
+    bool confirm(std::string_view question) override;
+    std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
+                                        std::string_view initial) override;
+    void playRecording(std::string_view name, uint16_t flags) override;
+    void openUrl(std::string_view url) override;
+    [[noreturn]] void endProgram(int exitCode) override;
+
+private:
+    void tick();
+    void armClock();
+    void refreshViews();
+    int64_t virtualNow();
+    QWidget* parentForBoxes() const;
+
+    QtTextRenderer text_;
+    SettingsScoreStore store_;
+    SoundPlayer sound_;
+    std::unique_ptr<Wusel> app_;
+    std::vector<std::unique_ptr<QWidget>> windows_;  // one per core window, in creation order
+    QElapsedTimer wall_;
+    int64_t offset_ = 0;  // wall time the clock has skipped after a stall
+    QTimer clock_;
+};
+
+}  // namespace wuselix

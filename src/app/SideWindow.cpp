@@ -1,0 +1,204 @@
+#include "app/SideWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "app/KeyMap.h"
+#include "app/Shell.h"
+#include "toolkit/Form.h"
+#include "toolkit/Picture.h"
+#include "toolkit/Shape.h"
+#include "toolkit/Widgets.h"
+
+namespace wuselix {
+
+namespace {
+
+QColor qcolor(Color c) { return QColor::fromRgb(toPixel(c)); }
+
+QFont qfont(const Font& f) {
+    QFont q(f.Name == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
+    q.setPixelSize(std::max(f.Height < 0 ? -f.Height : f.Height, 1));
+    q.setItalic(f.Italic);
+    q.setBold(f.Bold);
+    q.setUnderline(f.Underline);
+    return q;
+}
+
+QImage imageOf(const Surface& s) {
+    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                  static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32)
+        .copy();
+}
+
+// Shapes and pictures draw nothing of text.
+struct NoText : TextRenderer {
+    void drawText(Surface&, const Rect&, int32_t, int32_t, std::string_view, const Font&,
+                  std::optional<uint32_t>) override {}
+    int32_t textWidth(std::string_view, const Font&) override { return 0; }
+};
+
+// Draws a shape or a picture the way the core draws it on the game window.
+class SceneWidget : public QWidget {
+public:
+    SceneWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const Rect box = control_.boxOnWindow();
+        Surface window(box.right, box.bottom);  // only the control's own box is used
+        // The parent's background shows where the object draws nothing.
+        window.fill(box, parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
+        NoText noText;
+        control_.paint(window, box, noText);
+        QPainter(this).drawImage(0, 0, imageOf(window).copy(box.left, box.top, box.width(), box.height()));
+    }
+
+private:
+    Control& control_;
+};
+
+}  // namespace
+
+SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), form_(form), shell_(shell) {
+    setWindowTitle(QString::fromStdString(form.Caption));
+    setFixedSize(form.ClientWidth(), form.ClientHeight());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, qcolor(form.BackColor));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    for (Control* c : form.controls())
+        if (!c->Parent() || dynamic_cast<PageControl*>(c->Parent()) == nullptr) {
+            QWidget* parent = c->Parent() ? widgets_.at(c->Parent()) : this;
+            if (!widgets_.contains(c)) widgets_[c] = build(*c, parent);
+        }
+    installEventFilter(this);
+    for (auto& [c, w] : widgets_) w->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (syncing_) return;
+        if (Control* c = controlOf(now)) shell_.call([this, c] { form_.setFocus(c); });
+    });
+    sync();
+}
+
+QWidget* SideWindow::build(Control& c, QWidget* parent) {
+    QWidget* w = nullptr;
+    if (auto* l = dynamic_cast<Label*>(&c)) {
+        auto* q = new QLabel(parent);
+        q->setFont(qfont(l->LabelFont));
+        QPalette pal = q->palette();
+        pal.setColor(QPalette::WindowText, qcolor(l->LabelFont.Colour));
+        q->setPalette(pal);
+        q->setWordWrap(l->Width() > 0 && l->Height() > l->LabelFont.Height * 2);
+        if (!l->Transparent) {
+            q->setAutoFillBackground(true);
+            pal.setColor(QPalette::Window, qcolor(l->BackColor));
+            q->setPalette(pal);
+        }
+        if (l->OnClick) q->setCursor(Qt::PointingHandCursor);
+        w = q;
+    } else if (auto* b = dynamic_cast<Button*>(&c)) {
+        auto* q = new QPushButton(QString::fromStdString(b->Caption), parent);
+        q->setAutoDefault(false);
+        connect(q, &QPushButton::clicked, this, [this, b] { shell_.call([b] { b->click(); }); });
+        w = q;
+    } else if (auto* e = dynamic_cast<Edit*>(&c)) {
+        auto* q = new QLineEdit(parent);
+        if (e->MaxLength > 0) q->setMaxLength(e->MaxLength);
+        connect(q, &QLineEdit::textEdited, this, [e](const QString& t) { e->Text = t.toStdString(); });
+        w = q;
+    } else if (auto* pc = dynamic_cast<PageControl*>(&c)) {
+        auto* q = new QTabWidget(parent);
+        for (TabSheet* page : pc->Pages) {
+            auto* p = new QWidget;
+            QPalette pal = p->palette();
+            pal.setColor(QPalette::Window, qcolor(form_.BackColor));
+            p->setPalette(pal);
+            p->setAutoFillBackground(true);
+            q->addTab(p, QString::fromStdString(page->Caption));
+            widgets_[page] = p;
+            for (Control* child : form_.controls())
+                if (child->Parent() == page) widgets_[child] = build(*child, p);
+        }
+        connect(q, &QTabWidget::currentChanged, this, [this, pc](int i) {
+            if (!syncing_ && i >= 0) pc->ActivePage = pc->Pages[static_cast<size_t>(i)];
+        });
+        w = q;
+    } else if (auto* f = dynamic_cast<Frame*>(&c)) {
+        auto* q = new QFrame(parent);
+        if (f->Style == FrameStyle::RaisedPanel) q->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        else q->setFrameStyle((f->Width() > f->Height() ? QFrame::HLine : QFrame::VLine) | QFrame::Sunken);
+        w = q;
+    } else {
+        w = new SceneWidget(c, parent);
+    }
+    w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+    return w;
+}
+
+Control* SideWindow::controlOf(QObject* widget) const {
+    for (const auto& [c, w] : widgets_)
+        if (w == widget) return c;
+    return nullptr;
+}
+
+void SideWindow::sync() {
+    syncing_ = true;
+    for (auto& [c, w] : widgets_) {
+        if (dynamic_cast<TabSheet*>(c)) continue;  // the tab widget shows its pages
+        w->setVisible(c->Visible());
+        w->setEnabled(c->Enabled());
+        if (auto* l = dynamic_cast<Label*>(c)) {
+            auto* q = static_cast<QLabel*>(w);
+            if (q->text().toStdString() != l->Caption()) q->setText(QString::fromStdString(l->Caption()));
+            if (q->wordWrap() == false) q->adjustSize();
+        } else if (auto* e = dynamic_cast<Edit*>(c)) {
+            auto* q = static_cast<QLineEdit*>(w);
+            if (q->text().toStdString() != e->Text) q->setText(QString::fromStdString(e->Text));
+        } else if (auto* pc = dynamic_cast<PageControl*>(c)) {
+            auto* q = static_cast<QTabWidget*>(w);
+            for (size_t i = 0; i < pc->Pages.size(); ++i)
+                if (pc->Pages[i] == pc->ActivePage) q->setCurrentIndex(static_cast<int>(i));
+        } else {
+            w->update();
+        }
+    }
+    if (form_.ActiveControl && isVisible())
+        if (auto it = widgets_.find(form_.ActiveControl); it != widgets_.end() && !it->second->hasFocus())
+            it->second->setFocus();
+    syncing_ = false;
+}
+
+bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    const auto key = virtualKey(*k);
+    if (!key) return false;
+    if (e->type() == QEvent::KeyRelease) {
+        if (!k->isAutoRepeat()) shell_.call([&] { form_.keyUp(*key, shiftState(*k)); });
+        return false;
+    }
+    if (*key == 112) {  // F1 raises the window's help event
+        shell_.call([this] { form_.helpRequest(); });
+        return true;
+    }
+    if (*key == 13 || *key == 27) {  // Enter and Esc go to the default and cancel buttons
+        shell_.call([&] { form_.keyDown(*key, shiftState(*k)); });
+        return true;
+    }
+    return false;
+}
+
+void SideWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    shell_.call([this] { form_.closeBox(); });
+}
+
+}  // namespace wuselix

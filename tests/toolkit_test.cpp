@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/BoxTests.h"
+#include "toolkit/Form.h"
+#include "toolkit/Int32.h"
+#include "toolkit/Scheduler.h"
+#include "toolkit/Shape.h"
+#include "toolkit/Timer.h"
+#include "support/PixelTextRenderer.h"
+
+using namespace wuselix;
+
+TEST(BoxTests, InsetTestCountsSharedEdgesButNotOnePixelMore) {
+    struct Case {
+        int32_t x, y;
+        bool meets;
+    };
+    // Object box at (100, 50) of 20 x 10; actor body from x+3 to x+12.
+    const Case cases[] = {
+        {88, 50, true},    // x + far = L: the edges meet
+        {87, 50, false},   // one pixel further left
+        {117, 50, true},   // x + near = L + W
+        {118, 50, false},  // one pixel further right
+        {100, 38, true},   // y + far = T
+        {100, 37, false},
+        {100, 57, true},   // y + near = T + H
+        {100, 58, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(InsetMeets(c.x, c.y, 3, 12, 100, 50, 20, 10), c.meets) << c.x << "," << c.y;
+}
+
+TEST(BoxTests, BoxesMeetIgnoresVisibilityButBoxMeetsShapeDoesNot) {
+    Scheduler clock;
+    PixelTextRenderer text;
+    Form form("F", clock, text, 100, 100, true);
+    Shape& s = form.add<Shape>("s");
+    s.setBounds(10, 10, 5, 5);
+    EXPECT_TRUE(BoxMeetsShape(0, 0, 12, 12, s));
+    s.Hide();
+    EXPECT_FALSE(BoxMeetsShape(0, 0, 12, 12, s));
+    EXPECT_TRUE(BoxesMeet(0, 0, 12, 12, 10, 10, 5, 5));
+    EXPECT_TRUE(BoxesMeet(0, 0, 10, 10, 10, 10, 5, 5));   // corners touch
+    EXPECT_FALSE(BoxesMeet(0, 0, 9, 10, 10, 10, 5, 5));
+}
+
+TEST(BoxTests, ParkedObjectsNeverMeetThePlayfieldAndSumsWrap) {
+    EXPECT_FALSE(BoxesMeet(500, 300, 15, 15, -100, -600, 15, 15));
+    EXPECT_FALSE(InsetMeets(500, 300, 0, 15, -100, -200, 15, 15));
+    // Sums past the 32-bit range wrap instead of being undefined.
+    EXPECT_EQ(wrapAdd(INT32_MAX, 1), INT32_MIN);
+    EXPECT_EQ(wrapMul(0x40000000, 4), 0);
+    EXPECT_FALSE(BoxesMeet(INT32_MAX, 0, 15, 15, 0, 0, 15, 15));
+}
+
+TEST(Lookup, IgnoresCaseAndFindsNothingForUnknownNames) {
+    Scheduler clock;
+    PixelTextRenderer text;
+    Form form("F", clock, text, 10, 10, false);
+    Shape& g20 = form.add<Shape>("g20");
+    Shape& p106 = form.add<Shape>("p106");
+    EXPECT_EQ(form.find("G20"), &g20);
+    EXPECT_EQ(form.find("P106"), &p106);
+    EXPECT_EQ(form.find("t9"), nullptr);
+    EXPECT_EQ(form.find("g2"), nullptr);
+    EXPECT_THROW(form.add<Shape>("G20"), std::logic_error);
+}
+
+TEST(Surface, CopiesAreClippedToBothBuffers) {
+    Surface window(10, 10, 7);
+    Surface under(4, 4, 1);
+    window.copyFrom(under, 0, 0, 4, 4, -2, 8);  // only the part inside lands
+    EXPECT_EQ(window.pixel(0, 8), 1u);
+    EXPECT_EQ(window.pixel(1, 9), 1u);
+    EXPECT_EQ(window.pixel(2, 9), 7u);
+    under.copyFrom(window, 8, 8, 4, 4, 0, 0);  // reads outside are skipped, old pixels stay
+    EXPECT_EQ(under.pixel(3, 3), 1u);
+    EXPECT_EQ(under.pixel(0, 0), 7u);
+    window.copyFrom(under, 0, 0, 4, 4, INT32_MIN, INT32_MAX);  // far-off parking is harmless
+}
