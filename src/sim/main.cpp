@@ -1,10 +1,14 @@
-// wuselix-sim: runs the whole program headless on virtual time, driven by scripts.
+// wuselix-sim: runs the whole program headless on virtual time, driven by scripts,
+// or played by the monkey for soak runs.
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "sim/Monkey.h"
 #include "sim/Runner.h"
 #include "support/IniScoreStore.h"
 #include "support/MemoryScoreStore.h"
@@ -13,48 +17,75 @@
 using namespace wuselix;
 
 namespace {
+
 int usage() {
-    std::cerr << "usage: wuselix-sim [--store FILE] [--trace] [SCRIPT ...]\n";
+    std::cerr << "usage: wuselix-sim [--store FILE] [--trace] [SCRIPT ...]\n"
+                 "       wuselix-sim [--store FILE] --monkey SEED --duration MS\n";
     return 2;
 }
+
+std::optional<int64_t> numberArg(const char* s) {
+    int64_t v = 0;
+    const char* end = s + std::strlen(s);
+    auto [p, ec] = std::from_chars(s, end, v);
+    if (ec != std::errc() || p != end) return std::nullopt;
+    return v;
+}
+
+std::unique_ptr<ScoreStore> makeStore(const std::string& path) {
+    if (path.empty()) return std::make_unique<MemoryScoreStore>();
+    return std::make_unique<IniScoreStore>(path);
+}
+
+// Reads one script; the first malformed line is reported as an unusable script.
+bool readScript(std::istream& in, std::vector<std::vector<sim::Command>>& into) {
+    std::optional<sim::ScriptError> error;
+    into.push_back(sim::parseScript(in, error));
+    if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
+    return !error;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string storePath;
     bool trace = false;
+    std::optional<int64_t> monkeySeed, duration;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--store" && i + 1 < argc) storePath = argv[++i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--store" && hasValue) storePath = argv[++i];
         else if (arg == "--trace") trace = true;
+        else if (arg == "--monkey" && hasValue) monkeySeed = numberArg(argv[++i]);
+        else if (arg == "--duration" && hasValue) duration = numberArg(argv[++i]);
         else if (arg.rfind("--", 0) == 0) return usage();
         else scripts.push_back(arg);
+        if ((arg == "--monkey" && !monkeySeed) || (arg == "--duration" && !duration)) return usage();
+    }
+    PixelTextRenderer text;
+    const std::unique_ptr<ScoreStore> store = makeStore(storePath);
+
+    if (monkeySeed) {
+        if (!scripts.empty() || !duration || *duration <= 0) return usage();
+        const auto seed = static_cast<uint32_t>(*monkeySeed);
+        const sim::MonkeyResult r = sim::runMonkey(seed, *duration, *store, text, std::cout);
+        std::cout << "monkey seed " << seed << ": " << r.events << " events, " << r.programRuns
+                  << " program runs, " << r.violations << " violations\n";
+        return r.violations == 0 ? 0 : 1;
     }
 
-    // Every script is checked before anything runs.
+    // Every script is read and checked before anything runs.
     std::vector<std::vector<sim::Command>> parsed;
-    auto parse = [&](std::istream& in, const std::string& name) {
-        std::optional<sim::ScriptError> error;
-        parsed.push_back(sim::parseScript(in, error));
-        if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << " (" << name << ")\n";
-        return !error;
-    };
-    if (scripts.empty()) {
-        if (!parse(std::cin, "stdin")) return 2;
-    }
+    if (scripts.empty() && !readScript(std::cin, parsed)) return 2;
     for (const std::string& path : scripts) {
         std::ifstream in(path);
         if (!in) {
             std::cout << "ERROR line 0: cannot read " << path << "\n";
             return 2;
         }
-        if (!parse(in, path)) return 2;
+        if (!readScript(in, parsed)) return 2;
     }
-
-    std::unique_ptr<ScoreStore> store;
-    if (storePath.empty()) store = std::make_unique<MemoryScoreStore>();
-    else store = std::make_unique<IniScoreStore>(storePath);
-    PixelTextRenderer text;
     sim::Runner runner(*store, text, std::cout);
     runner.trace = trace;
     for (const auto& script : parsed)
