@@ -5,6 +5,14 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
-WUSELIX_CMAKE_ARGS="-DWUSELIX_WERROR=${CI:+ON}" scripts/setup.sh
+werror="-DWUSELIX_WERROR=${CI:+ON}"
+WUSELIX_WITH_E2E=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" scripts/setup.sh
 echo "== running the tests"
 ctest --test-dir build --output-on-failure -j2
+
+# The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails.
+WUSELIX_BUILD_DIR=build-asan WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_SANITIZE=ON -DWUSELIX_DESKTOP=OFF" \
+    scripts/setup.sh
+echo "== running the tests in the sanitizer build"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build-asan --output-on-failure -j2

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Plays the desktop program for real: Xvfb, a PulseAudio null sink, xdotool key and mouse
+# events. Checks the windows, pixels that must hold, that the intro music and the sound
+# that stops it were really played, and that "Ende" exits with code 0.
+set -uo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
+failures=0
+pids=()
+cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+check() {  # check WHAT CONDITION...
+    local what=$1; shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+shot() { import -window root "$work/$1.png"; }
+# The colour of a screen pixel as RRGGBB.
+pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'; }
+
+# The sound server with a null sink whose monitor we record.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
+    -L "module-null-sink sink_name=testsink" -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink testsink
+
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+parecord --latency-msec=20 --device=testsink.monitor --file-format=wav "$work/sound.wav" &
+recorder=$!
+sleep 2.5
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix.log" 2>&1 &
+game=$!
+pids+=($game)
+sleep 4  # the intro plays its looping music and reveals the maker's name
+shot intro
+check "the intro is black and maximised" test "$(pixel intro 900 700)" = 000000
+check "the maker's name is being revealed in red" \
+    bash -c "convert '$work/intro.png' -crop 300x100+20+20 -depth 8 txt:- | grep -q '#FF0000'"
+
+xdotool key Escape
+sleep 1.5
+shot title
+game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
+check "the game window is shown after Esc" test -n "$game_window"
+eval "$(xdotool getwindowgeometry --shell "$game_window")"
+check "the game window is 568 px wide" test "$WIDTH" = 568
+# The playfield lies below the menu bar; find its top from the window's height.
+top=$((Y + HEIGHT - 414))
+check "the title screen covers the maze" test "$(pixel title $((X + 180)) $((top + 228)))" = 000000
+
+xdotool mousemove $((X + 300)) $((top + 250)) click 1  # the title picture starts a game
+sleep 1
+shot level1
+check "level 1 shows the blue wall g3" test "$(pixel level1 $((X + 180)) $((top + 228)))" = 0000FF
+check "the lime frame of g3" test "$(pixel level1 $((X + 168)) $((top + 228)))" = 00FF00
+xdotool key Left
+sleep 1.5
+shot moved
+check "the player moved away from its start" test "$(pixel moved $((X + 507)) $((top + 307)))" = 000000
+
+# Help: "?" > "Hilfe", then its OK button.
+xdotool mousemove $((X + 130)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key Down Return
+sleep 1
+shot help
+help_window=$(xdotool search --onlyvisible --name '^Info$' | head -1)
+check "the help window opens" test -n "$help_window"
+if [[ -n "$help_window" ]]; then
+    eval "$(xdotool getwindowgeometry --shell "$help_window")"
+    xdotool mousemove $((X + 213)) $((Y + 356)) click 1
+    sleep 1
+    check "OK closes the help window" test -z "$(xdotool search --onlyvisible --name '^Info$')"
+fi
+
+# "Datei" > "Ende" ends the program with exit code 0.
+eval "$(xdotool getwindowgeometry --shell "$game_window")"
+xdotool mousemove $((X + 20)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key Up Return  # the last entry of the menu
+for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+wait "$game"
+check "Ende exits with code 0" test $? -eq 0
+
+kill -INT "$recorder"
+wait "$recorder" 2>/dev/null
+# The looping intro music sounded for the four seconds before Esc, then stopped.
+sox "$work/sound.wav" "$work/trimmed.wav" silence 1 0.01 1% reverse silence 1 0.01 1% reverse 2>/dev/null
+length=$(soxi -D "$work/trimmed.wav" 2>/dev/null || echo 0)
+rms=$(sox "$work/trimmed.wav" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}')
+echo "     sound: ${length}s heard, RMS ${rms:-0}"
+check "the intro music was heard, looped, and stopped at Esc" \
+    awk -v l="$length" 'BEGIN { exit !(l > 3.0 && l < 6.5) }'
+check "the recording is not silent" awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.02) }'
+
+echo "e2e: $failures checks failed"
+exit $((failures > 0))
