@@ -86,6 +86,9 @@ int64_t Shell::virtualNow() {
 }
 
 void Shell::tick() {
+    if (onWakeUpLateness)
+        if (auto due = app_->scheduler.nextDue())
+            onWakeUpLateness(wall_.nsecsElapsed() - (*due + offset_) * 1'000'000);
     app_->scheduler.advanceTo(virtualNow());
     refreshViews();
     armClock();

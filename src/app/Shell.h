@@ -34,6 +34,8 @@ public:
     // date and the clock is armed for the next due tick.
     void call(const std::function<void()>& fn);
     Wusel& app() { return *app_; }
+    // For measurements: how late each wake-up of the clock came, in nanoseconds.
+    std::function<void(int64_t)> onWakeUpLateness;
 
     // Host
     void showMessage(std::string_view text) override;

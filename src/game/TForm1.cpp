@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "forms/Art.h"
+#include "support/NumberedName.h"
 #include "windows/Wusel.h"
 
 namespace wuselix {
@@ -138,22 +139,13 @@ void TForm1::FormClose() {
 }
 
 void TForm1::showTag(Label& label, std::string_view prefix) {
-    char buf[32];
-    const int n = std::snprintf(buf, sizeof buf, "%.*s%d", static_cast<int>(prefix.size()),
-                                prefix.data(), label.Tag);
-    label.setCaption(std::string_view(buf, static_cast<size_t>(std::max(n, 0))));
+    label.setCaption(NumberedName(prefix, label.Tag));
 }
 
 Shape& TForm1::shapeNamed(char prefix, int32_t number) const {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "%c%d", prefix, number);
-    return get<Shape>(std::string_view(buf, static_cast<size_t>(n)));
+    return get<Shape>(NumberedName(std::string_view(&prefix, 1), number));
 }
 
-Timer& TForm1::timerNumber(int32_t number) const {
-    char buf[16];
-    const int n = std::snprintf(buf, sizeof buf, "Timer%d", number);
-    return get<Timer>(std::string_view(buf, static_cast<size_t>(n)));
-}
+Timer& TForm1::timerNumber(int32_t number) const { return get<Timer>(NumberedName("Timer", number)); }
 
 }  // namespace wuselix

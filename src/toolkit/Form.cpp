@@ -35,15 +35,31 @@ Form::Form(std::string name, Scheduler& scheduler, TextRenderer& text, int32_t c
 }
 
 void Form::adopt(std::unique_ptr<Component> c) {
-    if (!index_.emplace(c->Name(), c.get()).second)
-        throw std::logic_error("duplicate component name " + c->Name());
+    if (find(c->Name())) throw std::logic_error("duplicate component name " + c->Name());
     if (auto* ctl = dynamic_cast<Control*>(c.get())) controls_.push_back(ctl);
     components_.push_back(std::move(c));
+    // Keep the table at most half full so that probes stay short.
+    if (components_.size() * 2 > index_.size()) {
+        index_.assign(std::max<size_t>(64, index_.size() * 2), nullptr);
+        for (const auto& comp : components_) insert(comp.get());
+    } else {
+        insert(components_.back().get());
+    }
+}
+
+void Form::insert(Component* c) {
+    const size_t mask = index_.size() - 1;
+    size_t i = NameHash{}(c->Name()) & mask;
+    while (index_[i]) i = (i + 1) & mask;
+    index_[i] = c;
 }
 
 Component* Form::find(std::string_view name) const {
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : it->second;
+    if (index_.empty()) return nullptr;
+    const size_t mask = index_.size() - 1;
+    for (size_t i = NameHash{}(name) & mask; index_[i]; i = (i + 1) & mask)
+        if (NameEqual{}(index_[i]->Name(), name)) return index_[i];
+    return nullptr;
 }
 
 void Form::missing(std::string_view name) {

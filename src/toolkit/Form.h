@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -64,7 +65,10 @@ public:
     // The named component of the wanted kind; a missing one is a programming error.
     template <class T>
     T& get(std::string_view name) const {
-        if (auto* c = dynamic_cast<T*>(find(name))) return *c;
+        Component* c = find(name);
+        // The exact kind is the common case and much cheaper to test than a cast.
+        if (c && typeid(*c) == typeid(T)) return static_cast<T&>(*c);
+        if (auto* t = dynamic_cast<T*>(c)) return *t;
         missing(name);
     }
     const std::vector<Control*>& controls() const { return controls_; }
@@ -121,6 +125,7 @@ protected:
 
 private:
     void adopt(std::unique_ptr<Component> c);
+    void insert(Component* c);
     [[noreturn]] static void missing(std::string_view name);
 
     Scheduler& scheduler_;
@@ -132,7 +137,8 @@ private:
     std::vector<Rect> dirty_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Control*> controls_;
-    std::unordered_map<std::string, Component*, NameHash, NameEqual> index_;
+    // The lookup by name: open addressing over a power-of-two table, hashed without case.
+    std::vector<Component*> index_;
     std::unordered_map<std::string, FieldRef, NameHash, NameEqual> fields_;
     std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash, NameEqual>
         handlers_;

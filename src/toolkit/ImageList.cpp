@@ -17,11 +17,12 @@ void ImageList::draw(Surface& s, int32_t i, int32_t x, int32_t y) const {
     if (i < 0 || i >= Count()) return;
     const Frame& f = frames_[static_cast<size_t>(i)];
     const Rect c = Rect::ofSize(x, y, width_, height_).intersect(s.bounds());
-    for (int32_t yy = c.top; yy < c.bottom; ++yy)
-        for (int32_t xx = c.left; xx < c.right; ++xx) {
-            const int32_t fx = xx - x, fy = yy - y;
-            if (f.mask[static_cast<size_t>(fy) * width_ + fx]) s.setPixel(xx, yy, f.pixels.pixel(fx, fy));
-        }
+    for (int32_t yy = c.top; yy < c.bottom; ++yy) {
+        const size_t from = static_cast<size_t>(yy - y) * width_ + static_cast<size_t>(c.left - x);
+        Pixel* to = s.data() + static_cast<size_t>(yy) * s.width() + c.left;
+        for (int32_t i = 0; i < c.width(); ++i)
+            if (f.mask[from + i]) to[i] = f.pixels.data()[from + i];
+    }
 }
 
 }  // namespace wuselix
