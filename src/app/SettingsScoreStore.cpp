@@ -14,7 +14,11 @@ constexpr QSettings::Format kFormat = QSettings::IniFormat;     // ~/.config/Hum
 struct Key {
     QSettings settings{kFormat, QSettings::UserScope, QStringLiteral("Hummelei"),
                        QStringLiteral("Wuselix")};
-    Key() { settings.beginGroup(QStringLiteral("1.0/High")); }
+    Key() {
+        // Only the user's own list: no system-wide or organisation-wide values mixed in.
+        settings.setFallbacksEnabled(false);
+        settings.beginGroup(QStringLiteral("1.0/High"));
+    }
 };
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace

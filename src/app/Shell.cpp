@@ -41,35 +41,51 @@ Shell::~Shell() = default;
 void Shell::start() {
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, store_, text_);
+    windows_.resize(app_->forms().size());
+    const auto forms = app_->forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
+    call([this] { app_->run(); });
+}
+
+// The windows are made when first shown, so that the intro is on screen at once.
+QWidget& Shell::window(size_t i) {
+    if (windows_[i]) return *windows_[i];
     Wusel& a = *app_;
-
-    auto* intro = new SurfaceView(*a.Form4, *this);
-    intro->setWindowFlags(Qt::FramelessWindowHint);
-    windows_.emplace_back(intro);
-    windows_.emplace_back(new GameWindow(*a.Form1, *this));
-    windows_.emplace_back(new SideWindow(*a.Form2, *this, Qt::Tool));
-    windows_.emplace_back(new SideWindow(*a.Form3, *this, Qt::Window));
-    windows_.emplace_back(new SideWindow(*a.Form5, *this, Qt::Window));
-    windows_[2]->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-
-    const auto forms = a.forms();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        QWidget* w = windows_[i].get();
-        forms[i]->onVisibilityChanged = [this, w, i](Form& f) {
-            if (!f.Visible()) return w->hide();
-            if (i == 0) return w->showMaximized();
-            // The help window and the cheat console open centred on the desktop.
-            if (i == 2 || i == 3) {
-                const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-                w->move(screen.center() - w->rect().center());
-            }
-            if (i == 4) w->move(192, 103);
-            w->show();
-            w->raise();
-            w->activateWindow();
-        };
+    switch (i) {
+    case 0: {
+        auto* intro = new SurfaceView(*a.Form4, *this);
+        intro->setWindowFlags(Qt::FramelessWindowHint);
+        windows_[i].reset(intro);
+        break;
     }
-    call([&a] { a.run(); });
+    case 1: windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this); break;
+    case 2:
+        windows_[i] = std::make_unique<SideWindow>(*a.Form2, *this, Qt::Tool);
+        windows_[i]->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
+        break;
+    case 3: windows_[i] = std::make_unique<SideWindow>(*a.Form3, *this, Qt::Window); break;
+    default: windows_[i] = std::make_unique<SideWindow>(*a.Form5, *this, Qt::Window); break;
+    }
+    return *windows_[i];
+}
+
+void Shell::follow(size_t i, bool visible) {
+    if (!visible) {
+        if (windows_[i]) windows_[i]->hide();
+        return;
+    }
+    QWidget& w = window(i);
+    if (i == 0) return w.showMaximized();
+    // The help window and the cheat console open centred on the desktop.
+    if (i == 2 || i == 3) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        w.move(screen.center() - w.rect().center());
+    }
+    if (i == 4) w.move(192, 103);
+    w.show();
+    w.raise();
+    w.activateWindow();
 }
 
 void Shell::call(const std::function<void()>& fn) {
@@ -102,21 +118,20 @@ void Shell::armClock() {
 
 void Shell::refreshViews() {
     app_->repaintAll();
-    for (size_t i = 0; i < windows_.size(); ++i) {
-        QWidget* w = windows_[i].get();
-        if (!w->isVisible()) continue;
+    for (auto& window : windows_) {
+        QWidget* w = window.get();
+        if (!w || !w->isVisible()) continue;
         if (auto* side = dynamic_cast<SideWindow*>(w)) side->sync();
         else if (auto* game = dynamic_cast<QMainWindow*>(w)) game->centralWidget()->update();
         else w->update();
     }
-    if (auto* game = dynamic_cast<QMainWindow*>(windows_[1].get()))
-        game->setWindowTitle(qs(app_->Form1->Caption));
+    if (windows_[1]) windows_[1]->setWindowTitle(qs(app_->Form1->Caption));
 }
 
 QWidget* Shell::parentForBoxes() const {
     for (auto& w : windows_)
-        if (w->isActiveWindow()) return w.get();
-    return windows_.size() > 1 ? windows_[1].get() : nullptr;
+        if (w && w->isActiveWindow()) return w.get();
+    return windows_[1].get();
 }
 
 void Shell::showMessage(std::string_view text) {

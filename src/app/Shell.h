@@ -48,6 +48,8 @@ public:
 
 private:
     void tick();
+    QWidget& window(size_t i);              // the desktop window of core window i
+    void follow(size_t i, bool visible);    // shows or hides it as the core window is
     void armClock();
     void refreshViews();
     int64_t virtualNow();
@@ -57,7 +59,7 @@ private:
     SettingsScoreStore store_;
     SoundPlayer sound_;
     std::unique_ptr<Wusel> app_;
-    std::vector<std::unique_ptr<QWidget>> windows_;  // one per core window, in creation order
+    std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
     int64_t offset_ = 0;  // wall time the clock has skipped after a stall
     QTimer clock_;
