@@ -1,13 +1,27 @@
 // Wuselix: the desktop program.
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "app/Shell.h"
+#include "app/AppIcon.h"
+
+namespace {
+// The program's own icon at the usual sizes, drawn from source like every picture.
+QIcon windowIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(wuselix::appIconImage(size)));
+    return icon;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Wuselix 1.0"));
     QApplication::setOrganizationName(QStringLiteral("Hummelei"));
     QApplication::setApplicationName(QStringLiteral("Wuselix"));
+    QApplication::setDesktopFileName(QStringLiteral("wuselix"));
+    QApplication::setWindowIcon(windowIcon());
     wuselix::Shell shell;
     shell.start();
     return QApplication::exec();
