@@ -9,6 +9,7 @@
 
 #include "app/Shell.h"
 #include "game/TForm1.h"
+#include "windows/TForm2.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
 
@@ -29,9 +30,11 @@ void TimerFidelity(benchmark::State& state) {
             for (Timer* t : {game.Timer2, game.Timer3, game.Timer6, game.Timer7, game.Timer9, game.FormT})
                 t->setEnabled(false);
             game.Timer1->setInterval(interval);
+            shell.app().Form2->Timer1->setEnabled(false);  // only the player tick wakes the clock
         });
         shell.onWakeUpLateness = [&](int64_t ns) { lateness.push_back(ns); };
-        QTimer::singleShot(10000, qApp, &QCoreApplication::quit);
+        // exit(), not quit(): quit() would close the windows, and closing the game ends the program.
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(0); });
         QApplication::exec();
         shell.onWakeUpLateness = nullptr;
     }

@@ -241,6 +241,8 @@ void TForm1::buildLayout() {
             l.setBounds(r.left, r.top, r.width, r.height);
             l.setCaption(r.caption);
             l.LabelFont = Font{"MS Sans Serif", -r.fontHeight, r.colour, r.italic};
+            l.AutoSize = true;  // "Punkte:1234" must not be cut off
+            l.fitCaption();
             l.Transparent = r.transparent;
             l.BackColor = clBlack;
             l.setVisible(r.visible);

@@ -17,6 +17,8 @@ void ImageList::draw(Surface& s, int32_t i, int32_t x, int32_t y) const {
     if (i < 0 || i >= Count()) return;
     const Frame& f = frames_[static_cast<size_t>(i)];
     const Rect c = Rect::ofSize(x, y, width_, height_).intersect(s.bounds());
+    // A frame beyond the 32-bit range wraps to an empty box: it lies off the window anyway.
+    if (c.empty()) return;
     for (int32_t yy = c.top; yy < c.bottom; ++yy) {
         const size_t from = static_cast<size_t>(yy - y) * width_ + static_cast<size_t>(c.left - x);
         Pixel* to = s.data() + static_cast<size_t>(yy) * s.width() + c.left;

@@ -1,5 +1,6 @@
 #include "toolkit/Label.h"
 
+#include "toolkit/Form.h"
 #include "toolkit/Host.h"
 #include "toolkit/Surface.h"
 
@@ -9,6 +10,12 @@ void Label::setCaption(std::string_view text) {
     if (text == caption_) return;
     caption_.assign(text);
     invalidate();
+    fitCaption();
+}
+
+void Label::fitCaption() {
+    if (AutoSize && Owner())
+        setBounds(Left(), Top(), Owner()->textRenderer().textWidth(caption_, LabelFont), Height());
 }
 
 void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {

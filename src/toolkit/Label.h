@@ -16,6 +16,8 @@ public:
     const std::string& Caption() const { return caption_; }
     void setCaption(std::string_view text);
     Font LabelFont;
+    // The label grows and shrinks with its caption (in width), as the platform's labels do.
+    bool AutoSize = false;
     bool Transparent = true;
     Color BackColor = clBlack;
     std::function<void()> OnClick;
@@ -24,6 +26,8 @@ public:
     void click() override {
         if (OnClick) OnClick();
     }
+    // Applies AutoSize after the font or the flag changed.
+    void fitCaption();
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;
 
