@@ -54,12 +54,14 @@ void TForm1::FormTimer() {
 }
 
 void TForm1::Timer6Timer() {
+    // Reseeded from the clock on every tick; on the virtual clock a replayed run draws the same.
     random_.randomize(scheduler().clockSeed());
     if (!BoxesMeet(Enemy1X, Enemy1Y, 15, 15, Enemy2X, Enemy2Y, 15, 15)) return;
+    // Each draw repeats until it hits 1 or 2: which enemy (1 or 2), which axis (1 = x, 2 = y).
     int32_t which = 0, axis = 0;
     while (which != 1 && which != 2) which = random_.next(3);
     while (axis != 1 && axis != 2) axis = random_.next(4);
-    // One coordinate of one enemy goes back to its start value.
+    // That one coordinate of that enemy goes back to its start value.
     const bool first = which == 1, horizontal = axis == 1;
     int32_t& coordinate = first ? (horizontal ? Enemy1X : Enemy1Y) : (horizontal ? Enemy2X : Enemy2Y);
     coordinate = first ? (horizontal ? Enemy1StartX : Enemy1StartY)

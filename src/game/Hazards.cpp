@@ -16,7 +16,7 @@ void TForm1::Timer4Timer() {
     CrocFrame = CrocFrame == 1 ? 0 : wrapAdd(CrocFrame, 1);
     slot.advance();
     CrocY = wrapAdd(CrocY, 3);
-    if (CrocY >= 340) CrocY = 27;
+    if (CrocY >= 340) CrocY = 27;  // past the bottom it starts again at the top of its lane
 }
 
 void TForm1::Timer11Timer() {
@@ -33,6 +33,8 @@ void TForm1::Timer11Timer() {
     if (SweeperDY == 3) SweeperFrame = wrapSub(SweeperFrame, 3);
     SweeperFrame = SweeperFrame >= 2 ? 0 : wrapAdd(SweeperFrame, 1);
     slot.advance();
+    // It turns on the place just drawn; the level start at 264 lies beyond the lower turn,
+    // so it always sets off upwards.
     if (SweeperY <= 51) SweeperDY = 3;
     if (SweeperY >= 248) SweeperDY = -3;
     if (SweeperDY == 3) SweeperFrame = wrapAdd(SweeperFrame, 3);
