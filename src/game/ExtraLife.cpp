@@ -14,14 +14,15 @@ void TForm1::Timer9Timer() {
         else if (s == "LX4") s = "LX";
         Notiz1->Byte1 = 1;
     }
-    const Surface& from = get<Picture>(Notiz1->String1).Bitmap;
+    // The game only ever names the four letters; a name written by hand that finds no
+    // picture paints nothing.
+    const auto* from = dynamic_cast<const Picture*>(find(Notiz1->String1));
+    if (!from) return;
     const int32_t row = Notiz1->Byte1 - 1;
-    // Columns 1 to 14 only, straight onto the window, whether the pickup is visible or not.
     const Rect box = L->boxOnWindow();
-    Surface& window = *surface();
-    for (int32_t x = 1; x <= 14; ++x)
-        if (row < box.height() && x < box.width() && from.bounds().contains(x, row))
-            window.setPixel(box.left + x, box.top + row, from.pixel(x, row));
+    // Columns 1 to 14 of the row, straight onto the window, whether the pickup is visible or
+    // not; a row outside the letter or a pickup outside the window leaves no pixel.
+    surface()->copyFrom(from->Bitmap, 1, row, 14, 1, wrapAdd(box.left, 1), wrapAdd(box.top, row));
 }
 
 }  // namespace wuselix

@@ -2,6 +2,8 @@
 // What a setup does not name keeps what earlier levels and games left behind.
 #include <array>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "game/TForm1.h"
 #include "windows/Wusel.h"
@@ -18,8 +20,8 @@ struct Spot {
 
 struct LevelSetup {
     Spot player, enemy1, croc, enemy2, playerStart, enemy1Start, enemy2Start;
-    std::initializer_list<const char*> shown, hidden;
-    std::initializer_list<int32_t> timers;  // numbers of the timers it starts
+    std::vector<const char*> shown, hidden;
+    std::vector<int32_t> timers;  // numbers of the timers it starts
 };
 
 const std::array<LevelSetup, 10>& levelTable() {
@@ -87,8 +89,7 @@ void TForm1::NextLevel() {
     place(Enemy2StartX, Enemy2StartY, s.enemy2Start);
     for (const char* name : s.shown) get<Control>(name).Show();
     for (const char* name : s.hidden) get<Control>(name).Hide();
-    char caption[16];
-    Caption.assign(caption, static_cast<size_t>(std::snprintf(caption, sizeof caption, "Level %d", level)));
+    Caption = "Level " + std::to_string(level);
 
     switch (level) {
     case 1:

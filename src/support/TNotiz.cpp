@@ -1,8 +1,11 @@
 #include "support/TNotiz.h"
 
+#include <type_traits>
+
 namespace wuselix {
 
 namespace {
+// Takes a whole number from 0 to max into an unsigned field.
 bool setUnsigned(const Value& v, int64_t max, auto& out) {
     auto* n = std::get_if<int64_t>(&v);
     if (!n || *n < 0 || *n > max) return false;
