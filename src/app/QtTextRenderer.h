@@ -1,6 +1,7 @@
 #pragma once
 // Captions drawn with real fonts. The designer's Windows fonts are not shipped here, so
 // each is mapped to a free face that looks like it.
+#include "support/PixelTextRenderer.h"
 #include "toolkit/Host.h"
 
 class QFont;
@@ -15,6 +16,10 @@ public:
 
 private:
     static QFont qtFont(const Font& font);
+    // MS Sans Serif was a bitmap font: its small sizes are drawn with the game's pixel font,
+    // which also matches the lettering inside the pictures.
+    static bool isSmallBitmapFont(const Font& font);
+    PixelTextRenderer pixelText_;
 };
 
 }  // namespace wuselix
