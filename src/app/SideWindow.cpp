@@ -2,15 +2,19 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/BevelFrame.h"
 #include "app/KeyMap.h"
+#include "app/OkGlyph.h"
 #include "app/Shell.h"
+#include "app/SymbolGlyph.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -23,7 +27,11 @@ namespace {
 QColor qcolor(Color c) { return QColor::fromRgb(toPixel(c)); }
 
 QFont qfont(const Font& f) {
-    QFont q(f.Name == "MS Sans Serif" ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
+    const bool sansSerif = f.Name == "MS Sans Serif";
+    QFont q(sansSerif ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
+    // The stand-in runs a little wider than the bitmap face the texts were laid out for;
+    // narrowed slightly, the long help texts fit their widths instead of running off the page.
+    if (sansSerif) q.setStretch(94);
     q.setPixelSize(std::max(f.Height < 0 ? -f.Height : f.Height, 1));
     q.setItalic(f.Italic);
     q.setBold(f.Bold);
@@ -90,13 +98,17 @@ SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
 
 QWidget* SideWindow::build(Control& c, QWidget* parent) {
     QWidget* w = nullptr;
-    if (auto* l = dynamic_cast<Label*>(&c)) {
+    if (auto* l = dynamic_cast<Label*>(&c); l && l->LabelFont.Name == "Marlett") {
+        w = new SymbolGlyph(*l, parent);
+    } else if (l) {
         auto* q = new QLabel(parent);
         q->setFont(qfont(l->LabelFont));
         QPalette pal = q->palette();
         pal.setColor(QPalette::WindowText, qcolor(l->LabelFont.Colour));
         q->setPalette(pal);
-        q->setWordWrap(l->Width() > 0 && l->Height() > l->LabelFont.Height * 2);
+        // A label with room for two lines wraps within its width; the others fit their text.
+        q->setWordWrap(l->Height() >= 2 * QFontMetrics(q->font()).height());
+        q->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (!l->Transparent) {
             q->setAutoFillBackground(true);
             pal.setColor(QPalette::Window, qcolor(l->BackColor));
@@ -106,6 +118,7 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
         w = q;
     } else if (auto* b = dynamic_cast<Button*>(&c)) {
         auto* q = new QPushButton(QString::fromStdString(b->Caption), parent);
+        if (b->Kind == Button::BitBtnKind::bkOK) q->setIcon(okGlyph());
         q->setAutoDefault(false);
         connect(q, &QPushButton::clicked, this, [this, b] { shell_.call([b] { b->click(); }); });
         w = q;
@@ -116,6 +129,10 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
         w = q;
     } else if (auto* pc = dynamic_cast<PageControl*>(&c)) {
         auto* q = new QTabWidget(parent);
+        // The tabs and the frame in the desktop's colours; the pages themselves are black.
+        QPalette framePal = q->palette();
+        framePal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+        q->setPalette(framePal);
         for (TabSheet* page : pc->Pages) {
             auto* p = new QWidget;
             QPalette pal = p->palette();
@@ -132,10 +149,7 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
         });
         w = q;
     } else if (auto* f = dynamic_cast<Frame*>(&c)) {
-        auto* q = new QFrame(parent);
-        if (f->Style == FrameStyle::RaisedPanel) q->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        else q->setFrameStyle((f->Width() > f->Height() ? QFrame::HLine : QFrame::VLine) | QFrame::Sunken);
-        w = q;
+        w = new BevelFrame(*f, parent);
     } else {
         w = new SceneWidget(c, parent);
     }
@@ -155,7 +169,7 @@ void SideWindow::sync() {
         if (dynamic_cast<TabSheet*>(c)) continue;  // the tab widget shows its pages
         w->setVisible(c->Visible());
         w->setEnabled(c->Enabled());
-        if (auto* l = dynamic_cast<Label*>(c)) {
+        if (auto* l = dynamic_cast<Label*>(c); l && qobject_cast<QLabel*>(w)) {
             auto* q = static_cast<QLabel*>(w);
             if (q->text().toStdString() != l->Caption()) q->setText(QString::fromStdString(l->Caption()));
             if (q->wordWrap() == false) q->adjustSize();
@@ -177,7 +191,14 @@ void SideWindow::sync() {
 }
 
 bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
+    const bool leftRelease = e->type() == QEvent::MouseButtonRelease &&
+                             static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
+    if (leftRelease)  // labels and pictures take clicks, the link among them
+        if (Control* c = controlOf(watched); dynamic_cast<Label*>(c) || dynamic_cast<Picture*>(c))
+            shell_.call([c] { c->click(); });
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
+    // A key the focused widget leaves alone travels on to its parents: take it only once.
+    if (QWidget* first = QApplication::focusWidget(); watched != (first ? first : this)) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const auto key = virtualKey(*k);
     if (!key) return false;
