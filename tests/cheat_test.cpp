@@ -75,8 +75,8 @@ TEST_F(Cheat, ThreeRevealsInOneOpeningCountThreeAndCostSixPoints) {
     console().Button1Click();
     game().Punkte->Tag = 100;
     game().Leben->Tag = 5;
-    host.confirmReplies.push_back({true});
-    host.inputReplies.push_back({false, std::string("Mogler")});
+    host.confirmReplies.push_back({true, std::nullopt, 0});
+    host.inputReplies.push_back({false, std::string("Mogler"), 0});
     game().EndGame("Game Over");
     EXPECT_EQ(store.readString("1"), "Mogler}104");  // 100 + 2 x 5 lives - 2 x 3 reveals
 }

@@ -180,10 +180,13 @@ TEST_F(Intro, TheWalkerGoesDownAndStaysDrawnAtItsLastPlace) {
     advanceTo(18599);
     EXPECT_TRUE(intro().Visible());
     const forms::Art& walker = forms::art("walker");
-    for (int32_t y = 0; y < 16; ++y)
-        for (int32_t x = 0; x < 16; ++x)
-            if (walker.mask[static_cast<size_t>(y * 16 + x)])
+    for (int32_t y = 0; y < 16; ++y) {
+        for (int32_t x = 0; x < 16; ++x) {
+            if (walker.mask[static_cast<size_t>(y * 16 + x)]) {
                 ASSERT_EQ(pixel(400 + x, 234 + y), walker.pixels.pixel(x, y)) << x << "," << y;
+            }
+        }
+    }
     // Where it walked, the black background is back.
     EXPECT_TRUE(allBlack(Rect{400, 0, 416, 232}));
     EXPECT_EQ(app.Form1->Visible(), false);

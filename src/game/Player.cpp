@@ -1,6 +1,7 @@
 // The player tick, the keys and the wall test.
 #include "game/SpriteSlot.h"
 #include "game/TForm1.h"
+#include "support/NumberedName.h"
 #include "toolkit/BoxTests.h"
 #include "toolkit/Int32.h"
 #include "windows/TForm3.h"
@@ -46,11 +47,8 @@ void TForm1::Timer1Timer() {
     slot.advance();
     PlayerX = wrapAdd(PlayerX, PlayerDX);
     PlayerY = wrapAdd(PlayerY, PlayerDY);
-    char name[8];
-    for (int32_t n = 1; n <= 25; ++n)
-        CheckPlayerWall(std::string_view(name, std::snprintf(name, sizeof name, "g%d", n)));
-    for (int32_t n = 1; n <= 4; ++n)
-        CheckPlayerWall(std::string_view(name, std::snprintf(name, sizeof name, "l%d", n)));
+    for (int32_t n = 1; n <= 25; ++n) CheckPlayerWall(NumberedName("g", n));
+    for (int32_t n = 1; n <= 4; ++n) CheckPlayerWall(NumberedName("l", n));
     CheckAnchorBonus();
     CheckContacts();
     CheckTeleportPads();
