@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/GameWindow.h"
+#include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
@@ -137,7 +138,8 @@ QWidget* Shell::parentForBoxes() const {
 void Shell::showMessage(std::string_view text) {
     refreshViews();
     armClock();  // the timers still enabled go on inside the box's loop
-    QMessageBox box(QMessageBox::NoIcon, qs(Wusel::Title), qs(text), QMessageBox::Ok, parentForBoxes());
+    // A message may quote a damaged highscore record of any length.
+    QMessageBox box(QMessageBox::NoIcon, qs(Wusel::Title), shownText(text), QMessageBox::Ok, parentForBoxes());
     box.exec();
 }
 

@@ -13,6 +13,7 @@
 #include "app/BevelFrame.h"
 #include "app/KeyMap.h"
 #include "app/OkGlyph.h"
+#include "app/ShownText.h"
 #include "app/Shell.h"
 #include "app/SymbolGlyph.h"
 #include "toolkit/Form.h"
@@ -171,7 +172,11 @@ void SideWindow::sync() {
         w->setEnabled(c->Enabled());
         if (auto* l = dynamic_cast<Label*>(c); l && qobject_cast<QLabel*>(w)) {
             auto* q = static_cast<QLabel*>(w);
-            if (q->text().toStdString() != l->Caption()) q->setText(QString::fromStdString(l->Caption()));
+            if (std::string& given = captions_[c]; given != l->Caption()) {
+                given = l->Caption();
+                // A caption from outside (a name in the highscore list) may be of any length.
+                q->setText(q->wordWrap() ? QString::fromStdString(given) : shownText(given));
+            }
             if (q->wordWrap() == false) q->adjustSize();
         } else if (auto* e = dynamic_cast<Edit*>(c)) {
             auto* q = static_cast<QLineEdit*>(w);

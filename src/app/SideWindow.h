@@ -4,6 +4,7 @@
 // hands clicks, typing, focus and keys back.
 #include <QWidget>
 #include <map>
+#include <string>
 
 namespace wuselix {
 
@@ -28,6 +29,7 @@ private:
     Form& form_;
     Shell& shell_;
     std::map<Control*, QWidget*> widgets_;
+    std::map<Control*, std::string> captions_;  // what each label was last given
     bool syncing_ = false;
 };
 

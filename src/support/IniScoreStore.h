@@ -1,7 +1,10 @@
 #pragma once
-// The highscore list in a per-user INI file, in the layout the desktop program's settings
-// use on Linux: section [1.0], keys High\1 .. High\10.
-#include <map>
+// The highscore list in a per-user INI file, in the very format the desktop program's
+// settings use on Linux: section [1.0], keys High\1 .. High\10, values escaped as Qt
+// escapes them. Everything else in the file is left as it is. A change is written to a new
+// file that replaces the old one only when it is wholly on disk, under the same lock file
+// the desktop program takes, so neither a kill nor a second copy of the game can leave a
+// broken list. A damaged file is data: what cannot be read is skipped.
 #include <string>
 
 #include "toolkit/Host.h"
@@ -19,8 +22,9 @@ public:
     void removeValue(std::string_view name) override;
 
 private:
-    std::map<std::string, std::string> load() const;
-    void save(const std::map<std::string, std::string>& values) const;
+    std::string read() const;
+    void replace(const std::string& contents) const;
+
     std::string path_;
 };
 

@@ -16,6 +16,8 @@ public:
     std::string Caption;
     bool Default = false;  // Enter clicks it when the focus is not on another button
     bool Cancel = false;   // Esc clicks it
+    // The OK kind carries the platform's OK glyph beside its caption.
+    enum class BitBtnKind { bkCustom, bkOK } Kind = BitBtnKind::bkCustom;
     std::function<void()> OnClick;
     // A key released while the button has the focus.
     std::function<void(uint16_t key, uint32_t shift)> OnKeyUp;

@@ -42,24 +42,27 @@ TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 243, fa
     Caption = "Highscore";
     auto& panel = add<Frame>("p", FrameStyle::RaisedPanel);
     panel.setBounds(16, 24, 242, 177);
-    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top) {
+    // The places keep their 14 x 13 box; every other label fits its text.
+    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top, bool autoSize) {
         auto& l = add<Label>(name, &panel);
         l.setBounds(left, top, 14, 13);
-        l.setCaption(caption);
         l.LabelFont = Font{"MS Sans Serif", -11, clBlack};
+        l.AutoSize = autoSize;
+        l.setCaption(caption);
     };
-    label("Label11", "Namen", 80, 2);
-    label("Label12", "Punkt", 176, 2);
+    label("Label11", "Namen", 80, 2, true);
+    label("Label12", "Punkt", 176, 2, true);
     for (const BevelRow& b : kBevels)
         add<Frame>(b.name, FrameStyle::SunkenBevel, &panel).setBounds(b.left, b.top, b.width, b.height);
     for (const Row& r : kRows) {
-        label(r.place, r.placeCaption, 11, r.placeTop);
-        label(r.name, "Niemand", r.nameLeft, r.nameTop);
-        label(r.score, "0", r.scoreLeft, r.scoreTop);
+        label(r.place, r.placeCaption, 11, r.placeTop, false);
+        label(r.name, "Niemand", r.nameLeft, r.nameTop, true);
+        label(r.score, "0", r.scoreLeft, r.scoreTop, true);
     }
     BitBtn1 = &add<Button>("BitBtn1");
     BitBtn1->setBounds(104, 208, 75, 25);
     BitBtn1->Caption = "OK";
+    BitBtn1->Kind = Button::BitBtnKind::bkOK;
     BitBtn1->Default = true;
     BitBtn1->OnClick = [this] { BitBtn1Click(); };
     handler("BitBtn1Click", [this] { BitBtn1Click(); });
