@@ -3,6 +3,8 @@
 // modal boxes answered like the headless runner answers them.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/TForm1.h"
 #include "sim/SimHost.h"
 #include "support/MemoryScoreStore.h"
@@ -26,6 +28,15 @@ protected:
     void newGame() { game().NeuesSpiel1->click(); }
     void advance(int64_t ms) { app.scheduler.advanceTo(app.scheduler.now() + ms); }
     TForm1& game() { return *app.Form1; }
+    Timer& timer(int32_t n) { return game().get<Timer>("Timer" + std::to_string(n)); }
+    // A new game brought to the given level, running, every figure past its first tick.
+    void startAtLevel(int32_t level) {
+        skipIntro();
+        newGame();
+        game().Shape1->Tag = level - 1;
+        game().NextLevel();
+        advance(300);
+    }
     Shape& shape(std::string_view name) { return game().get<Shape>(name); }
     Pixel pixel(int32_t x, int32_t y) {
         app.repaintAll();

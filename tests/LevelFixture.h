@@ -21,7 +21,6 @@ protected:
         host.boxes.clear();
         host.sounds.clear();
     }
-    Timer& timer(int32_t n) { return game().get<Timer>("Timer" + std::to_string(n)); }
     void stopAllTimers() {
         for (int32_t n = 1; n <= 11; ++n) timer(n).setEnabled(false);
         game().FormT->setEnabled(false);

@@ -17,14 +17,6 @@ constexpr uint32_t kCombination = ss::Shift | ss::Alt | ss::Ctrl;
 class Cheat : public GameFixture {
 protected:
     TForm3& console() { return *app.Form3; }
-    Timer& timer(int32_t n) { return game().get<Timer>("Timer" + std::to_string(n)); }
-    void startAtLevel(int32_t level) {
-        skipIntro();
-        newGame();
-        game().Shape1->Tag = level - 1;
-        game().NextLevel();
-        advance(300);
-    }
     void open() { game().keyDown(kInsert, kCombination); }
     void reveal() { console().keyUp(kC, kCombination); }
     // Opens the console, reveals the input line, types text and presses Enter in it.

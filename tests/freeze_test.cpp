@@ -14,14 +14,6 @@ constexpr uint32_t kHotkey = ss::Shift | ss::Alt | ss::Ctrl;
 
 class Freeze : public GameFixture {
 protected:
-    Timer& timer(int32_t n) { return game().get<Timer>("Timer" + std::to_string(n)); }
-    void startAtLevel(int32_t level) {
-        skipIntro();
-        newGame();
-        game().Shape1->Tag = level - 1;
-        game().NextLevel();
-        advance(300);  // every figure has had its first tick
-    }
     void pauseKey(uint32_t shift = 0) { game().keyDown(kP, shift); }
 };
 

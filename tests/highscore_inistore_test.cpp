@@ -22,8 +22,11 @@
 
 #include "support/IniScoreStore.h"
 #include "support/LockFile.h"
+#include "ChildProcess.h"
 
 using namespace wuselix;
+using wuselix::test::child;
+using wuselix::test::waitFor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -264,28 +267,6 @@ TEST_F(IniStore, AWriteThroughALinkChangesTheFileItPointsTo) {
     EXPECT_EQ(store.readString("1"), "a}1");
 }
 
-// Runs body in a child process and returns its pid.
-template <class Body>
-pid_t child(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        // The child never returns into the test program.
-        try {
-            body();
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "child: %s\n", e.what());
-            _exit(1);
-        }
-        _exit(0);
-    }
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 TEST_F(IniStore, AWriteSurvivesAKillRightAfterIt) {
     const pid_t pid = child([this] {

@@ -22,8 +22,11 @@
 #include "app/SettingsScoreStore.h"
 #include "support/IniScoreStore.h"
 #include "support/LockFile.h"
+#include "ChildProcess.h"
 
 using namespace wuselix;
+using wuselix::test::child;
+using wuselix::test::waitFor;
 namespace fs = std::filesystem;
 
 namespace {
@@ -245,21 +248,6 @@ TEST_F(BothStores, TheDesktopWaitsForTheFileStoresLock) {
     EXPECT_TRUE(desktopLock.tryLock(0));
 }
 
-template <class Body>
-pid_t child(Body body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        _exit(0);
-    }
-    return pid;
-}
-
-int waitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 // Closing the game window ends the program at once; the list written just before stays.
 TEST_F(BothStores, ADesktopWriteSurvivesAKillRightAfterIt) {
