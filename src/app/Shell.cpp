@@ -123,8 +123,9 @@ void Shell::refreshViews() {
         QWidget* w = window.get();
         if (!w || !w->isVisible()) continue;
         if (auto* side = dynamic_cast<SideWindow*>(w)) side->sync();
-        else if (auto* game = dynamic_cast<QMainWindow*>(w)) game->centralWidget()->update();
-        else w->update();
+        else if (auto* game = dynamic_cast<QMainWindow*>(w))
+            static_cast<SurfaceView*>(game->centralWidget())->refresh();
+        else static_cast<SurfaceView*>(w)->refresh();
     }
     if (windows_[1]) windows_[1]->setWindowTitle(qs(app_->Form1->Caption));
 }

@@ -14,6 +14,7 @@ SurfaceView::SurfaceView(Form& form, Shell& shell, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(form.ClientWidth(), form.ClientHeight());
+    refresh();
 }
 
 QRect SurfaceView::target() const {
@@ -23,14 +24,20 @@ QRect SurfaceView::target() const {
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::refresh() {
     const Surface& s = *form_.surface();
-    const QImage image(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                       static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
+    const QImage now(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                     static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
+    if (now == shown_) return;
+    shown_ = now.copy();
+    update();
+}
+
+void SurfaceView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp pixels when scaled up
-    p.drawImage(target(), image);
+    p.drawImage(target(), shown_);
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {

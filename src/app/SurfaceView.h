@@ -11,6 +11,9 @@ class Shell;
 class SurfaceView : public QWidget {
 public:
     SurfaceView(Form& form, Shell& shell, QWidget* parent = nullptr);
+    // Takes over the surface's pixels and repaints, but only when they changed: a timer
+    // that changes nothing on screen then costs no drawing.
+    void refresh();
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -23,6 +26,7 @@ private:
     QRect target() const;  // where the surface is shown
     Form& form_;
     Shell& shell_;
+    QImage shown_;  // the pixels on screen
 };
 
 }  // namespace wuselix
