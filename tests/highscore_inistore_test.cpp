@@ -267,7 +267,6 @@ TEST_F(IniStore, AWriteThroughALinkChangesTheFileItPointsTo) {
     EXPECT_EQ(store.readString("1"), "a}1");
 }
 
-
 TEST_F(IniStore, AWriteSurvivesAKillRightAfterIt) {
     const pid_t pid = child([this] {
         store.writeString("1", "bleibt}42");

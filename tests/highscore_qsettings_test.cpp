@@ -248,7 +248,6 @@ TEST_F(BothStores, TheDesktopWaitsForTheFileStoresLock) {
     EXPECT_TRUE(desktopLock.tryLock(0));
 }
 
-
 // Closing the game window ends the program at once; the list written just before stays.
 TEST_F(BothStores, ADesktopWriteSurvivesAKillRightAfterIt) {
     const pid_t pid = child([this] {

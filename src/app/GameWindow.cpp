@@ -20,22 +20,24 @@ GameWindow::GameWindow(TForm1& form, Shell& shell) : form_(form), shell_(shell) 
 }
 
 void GameWindow::buildMenu() {
-    std::map<MenuItem*, QMenu*> submenus;
-    auto menuOf = [&](MenuItem* item) -> QMenu* {
-        if (auto it = submenus.find(item); it != submenus.end()) return it->second;
-        return nullptr;
+    std::map<MenuItem*, QMenu*> submenus;  // parents come before their items
+    // The settings under "Optionen" show check marks; the commands do not.
+    auto isSetting = [this](const MenuItem* item) {
+        for (const MenuItem* p = item->Parent; p; p = p->Parent)
+            if (p == form_.Optionen1) return true;
+        return false;
     };
     const auto items = form_.menuItems();
     for (MenuItem* item : items) {
         const QString caption = QString::fromStdString(item->Caption);
         const bool hasChildren = std::any_of(items.begin(), items.end(),
                                              [item](MenuItem* m) { return m->Parent == item; });
-        QMenu* parent = item->Parent ? menuOf(item->Parent) : nullptr;
+        QMenu* parent = item->Parent ? submenus.at(item->Parent) : nullptr;
         if (hasChildren) {
             QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
             submenus[item] = m;
             // Check marks and enabled states are read from the core whenever a menu opens.
-            connect(m, &QMenu::aboutToShow, this, [m, items] {
+            connect(m, &QMenu::aboutToShow, this, [m] {
                 for (QAction* a : m->actions())
                     if (auto* mi = static_cast<MenuItem*>(a->data().value<void*>())) {
                         a->setChecked(mi->Checked);
@@ -47,7 +49,7 @@ void GameWindow::buildMenu() {
         } else {
             QAction* a = parent->addAction(caption);
             a->setData(QVariant::fromValue(static_cast<void*>(item)));
-            a->setCheckable(item->Parent && item->Parent != form_.datei1 && item->Parent->Caption != "?");
+            a->setCheckable(isSetting(item));
             a->setChecked(item->Checked);
             connect(a, &QAction::triggered, this, [this, item] { shell_.call([item] { item->click(); }); });
         }
