@@ -7,7 +7,7 @@
 
 #include "FrameMatch.h"
 #include "GameFixture.h"
-#include "support/DelphiRandom.h"
+#include "support/LcgRandom.h"
 #include "toolkit/BoxTests.h"
 
 using namespace wuselix;
@@ -305,9 +305,9 @@ TEST(SeparationReplay, TheSameRunSeparatesTheSameWay) {
     EXPECT_EQ(one.trace, playOverlappingEnemies().trace);
 }
 
-TEST(DelphiRandomSequence, MatchesTheRunTimeLibrary) {
-    // RandSeed := 0; Random(100) eight times.
-    DelphiRandom r;
+TEST(LcgRandomSequence, DrawsTheKnownSequencesForKnownSeeds) {
+    // Seed 0, eight draws below 100; then a seed beyond 31 bits, eight draws below 4.
+    LcgRandom r;
     r.randomize(0);
     std::vector<int32_t> got;
     for (int i = 0; i < 8; ++i) got.push_back(r.next(100));

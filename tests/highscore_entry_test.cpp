@@ -276,7 +276,7 @@ TEST_F(Highscore, AfterADamagedRecordTheEndOfTheGameStillShowsTheTitle) {
     EXPECT_EQ(list(), (List{{1, "x}abc"}}));
 }
 
-// The damaged record used to stop "Neues Spiel" for the rest of the run; now the new game
+// A damaged record must not stop "Neues Spiel" for the rest of the run: the new game
 // starts as after "Nein", every time.
 TEST_F(Highscore, AfterADamagedRecordNeuesSpielStillStartsTheGame) {
     newGame();

@@ -26,7 +26,7 @@ void TForm1::Steer(int32_t sx, int32_t sy, int32_t& dx, int32_t& dy, bool lookAh
     const int32_t px = PlayerX, py = PlayerY;
     const int32_t distX = distance(px, sx), distY = distance(py, sy);
     if (px > sx && py > sy) {
-        // Right and below at equal distances gets no step: the game never broke this tie,
+        // Right and below at equal distances gets no step: the rule breaks no tie there,
         // and the runaway point's standstill on that diagonal depends on it.
         if (distX > distY) dx = 3;
         else if (distX < distY) dy = 3;

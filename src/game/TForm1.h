@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/TForm1Fields.h"
-#include "support/DelphiRandom.h"
+#include "support/LcgRandom.h"
 #include "support/TNotiz.h"
 #include "toolkit/Form.h"
 #include "toolkit/ImageList.h"
@@ -90,7 +90,7 @@ private:
     void Win(bool stopSteering);
 
     Wusel& app_;
-    DelphiRandom random_;
+    LcgRandom random_;
     std::vector<MenuItem*> menu_;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// Game arithmetic is signed 32-bit and wraps like the original machine code did;
-// these helpers make the wrap well defined instead of undefined behaviour.
+// Game arithmetic is signed 32-bit and wraps in two's complement (lives doubled again and
+// again, a score plus a bonus); these helpers make the wrap well defined, never undefined behaviour.
 #include <cstdint>
 
 namespace wuselix {

@@ -1,11 +1,12 @@
 #pragma once
-// The run-time library's pseudo-random generator: a linear congruential sequence whose
-// seed the game resets from the virtual clock, so a replayed run draws the same numbers.
+// The game's pseudo-random generator: a 32-bit linear congruential generator
+// (seed = seed * 0x08088405 + 1, the draw is the high word of seed * range). The game
+// reseeds it from the virtual clock, so a replayed run draws the same numbers.
 #include <cstdint>
 
 namespace wuselix {
 
-class DelphiRandom {
+class LcgRandom {
 public:
     void randomize(uint32_t seed) { seed_ = seed; }
     // An integer from 0 to range - 1, uniformly.
