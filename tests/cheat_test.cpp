@@ -5,13 +5,14 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
 
 namespace {
 
-constexpr uint16_t kInsert = 45, kC = 67, kEnter = 13, kEsc = 27;
+constexpr uint16_t kInsert = vk::Insert, kC = 'C', kEnter = vk::Return, kEsc = vk::Escape;
 constexpr uint32_t kCombination = ss::Shift | ss::Alt | ss::Ctrl;
 
 class Cheat : public GameFixture {

@@ -9,6 +9,7 @@
 #include "GameFixture.h"
 #include "support/LcgRandom.h"
 #include "toolkit/BoxTests.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
@@ -276,7 +277,7 @@ Replay playOverlappingEnemies() {
     Wusel app{host, store, text};
     host.clock = &app.scheduler;
     app.run();
-    app.Form4->keyUp(27, 0);
+    app.Form4->keyUp(vk::Escape, 0);
     TForm1& f = *app.Form1;
     f.NeuesSpiel1->click();
     f.Shape1->Tag = 2;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
 
 namespace {
 
-constexpr uint16_t kP = 80, kRight = 39, kInsert = 45;
+constexpr uint16_t kP = 'P', kRight = vk::Right, kInsert = vk::Insert;
 constexpr uint32_t kHotkey = ss::Shift | ss::Alt | ss::Ctrl;
 
 class Freeze : public GameFixture {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
@@ -105,7 +106,7 @@ TEST_F(HighscoreWindow, HidingItResumesTheGameWhicheverWay) {
     const std::vector<Way> ways = {
         {"OK", [](TForm5& w) { w.BitBtn1->click(); }},
         {"the close box", [](TForm5& w) { w.closeBox(); }},
-        {"Enter", [](TForm5& w) { w.keyDown(13, 0); }},
+        {"Enter", [](TForm5& w) { w.keyDown(vk::Return, 0); }},
     };
     newGame();
     for (const Way& way : ways) {
@@ -127,7 +128,7 @@ TEST_F(HighscoreWindow, HidingItResumesTheGameWhicheverWay) {
 
 TEST_F(HighscoreWindow, EscDoesNotCloseIt) {
     game().Highscor1->click();
-    window().keyDown(27, 0);
+    window().keyDown(vk::Escape, 0);
     EXPECT_TRUE(window().Visible());
 }
 

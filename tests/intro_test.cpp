@@ -7,6 +7,7 @@
 #include "support/MemoryScoreStore.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 
@@ -33,7 +34,7 @@ public:
 };
 
 constexpr Pixel kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00;
-constexpr uint16_t kEsc = 27;
+constexpr uint16_t kEsc = vk::Escape;
 
 class Intro : public ::testing::Test {
 protected:

@@ -3,13 +3,13 @@
 #include <climits>
 
 #include "GameFixture.h"
+#include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
 
 namespace {
 
-constexpr uint16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32, kInsert = 45;
 
 // A running level 1 in which only the player tick runs.
 class PlayerGame : public GameFixture {
@@ -67,7 +67,7 @@ TEST_F(PlayerGame, FirstTickOfTheRunPlacesTheFigureAndChangesNothingAtTheOrigin)
     app.repaintAll();
     const Surface before = *f.surface();
     EXPECT_FALSE(f.PlayerUnder);
-    f.keyDown(kRight, 0);  // the first tick overrides what a key set before it
+    f.keyDown(vk::Right, 0);  // the first tick overrides what a key set before it
     f.PlayerX = 10;
     f.Timer1Timer();
     ASSERT_TRUE(f.PlayerUnder);
@@ -132,12 +132,12 @@ TEST_F(PlayerTick, HiddenWallsAndEnemyBarriersDoNotBlock) {
 
 TEST_F(PlayerTick, HeldKeyDoesNotSpeedUpAndTheLastKeyWins) {
     put(400, 300);
-    for (int i = 0; i < 5; ++i) key(kRight);  // auto-repeat between two ticks
+    for (int i = 0; i < 5; ++i) key(vk::Right);  // auto-repeat between two ticks
     tick();
     EXPECT_EQ(g().PlayerX, 403);
-    key(kUp);
-    key(kDown);
-    key(kLeft);
+    key(vk::Up);
+    key(vk::Down);
+    key(vk::Left);
     tick();
     EXPECT_EQ(g().PlayerX, 400);  // reversed at once, no stop between
     EXPECT_EQ(g().PlayerY, 300);
@@ -153,15 +153,15 @@ TEST_F(PlayerTick, KeyMappingStepsAndFrames) {
         int32_t dx, dy, frame;
     };
     const Case cases[] = {
-        {false, false, kUp, 0, -3, 3},   {false, false, kDown, 0, 3, 3},
-        {false, false, kLeft, -3, 0, 5}, {false, false, kRight, 3, 0, 4},
-        {false, true, kUp, 0, -1, 6},    {false, true, kDown, 0, 1, 6},
-        {false, true, kLeft, -1, 0, 7},  {false, true, kRight, 1, 0, 8},
+        {false, false, vk::Up, 0, -3, 3},   {false, false, vk::Down, 0, 3, 3},
+        {false, false, vk::Left, -3, 0, 5}, {false, false, vk::Right, 3, 0, 4},
+        {false, true, vk::Up, 0, -1, 6},    {false, true, vk::Down, 0, 1, 6},
+        {false, true, vk::Left, -1, 0, 7},  {false, true, vk::Right, 1, 0, 8},
         // "Schwer" turns every arrow a quarter turn clockwise.
-        {true, false, kLeft, 0, -3, 3},  {true, false, kRight, 0, 3, 3},
-        {true, false, kDown, -3, 0, 5},  {true, false, kUp, 3, 0, 4},
-        {true, true, kLeft, 0, -1, 6},   {true, true, kRight, 0, 1, 6},
-        {true, true, kDown, -1, 0, 7},   {true, true, kUp, 1, 0, 8},
+        {true, false, vk::Left, 0, -3, 3},  {true, false, vk::Right, 0, 3, 3},
+        {true, false, vk::Down, -3, 0, 5},  {true, false, vk::Up, 3, 0, 4},
+        {true, true, vk::Left, 0, -1, 6},   {true, true, vk::Right, 0, 1, 6},
+        {true, true, vk::Down, -1, 0, 7},   {true, true, vk::Up, 1, 0, 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "key " << c.key << (c.hard ? " Schwer" : "")
@@ -181,20 +181,20 @@ TEST_F(PlayerTick, KeyMappingStepsAndFrames) {
 
 TEST_F(PlayerTick, MovementKeysIgnoreModifiersAndOtherKeysDoNothing) {
     put(400, 300);
-    key(kDown, ss::Shift | ss::Alt | ss::Ctrl | ss::Left | ss::Right | ss::Middle);
+    key(vk::Down, ss::Shift | ss::Alt | ss::Ctrl | ss::Left | ss::Right | ss::Middle);
     EXPECT_EQ(g().PlayerDY, 3);
     EXPECT_EQ(g().PlayerFrame, 3);
     key(65);  // "A"
-    key(kInsert);
+    key(vk::Insert);
     EXPECT_EQ(g().PlayerDY, 3);
     EXPECT_EQ(g().PlayerDX, 0);
 }
 
 TEST_F(PlayerTick, SpaceStopsAndKeepsTheFrame) {
     put(400, 300);
-    key(kLeft);
+    key(vk::Left);
     tick();
-    key(kSpace, ss::Ctrl);
+    key(vk::Space, ss::Ctrl);
     tick();
     EXPECT_EQ(g().PlayerX, 397);
     EXPECT_EQ(g().PlayerDX, 0);
@@ -213,7 +213,7 @@ TEST_F(PlayerTick, StepTakenOnTheBombStaysSlowAfterLeavingIt) {
     EXPECT_EQ(g().PlayerDX, 0);
     EXPECT_EQ(g().PlayerFrame, 6);
     EXPECT_EQ(g().Slowed, 1);
-    key(kLeft);
+    key(vk::Left);
     EXPECT_EQ(g().PlayerDX, -1);
     EXPECT_EQ(g().PlayerFrame, 7);
     while (g().Slowed == 1 && g().PlayerX > 60) tick();
@@ -222,14 +222,14 @@ TEST_F(PlayerTick, StepTakenOnTheBombStaysSlowAfterLeavingIt) {
     tick();
     EXPECT_EQ(g().PlayerX, 87);  // the slow step stays until the next key
     EXPECT_EQ(g().PlayerDX, -1);
-    key(kLeft);
+    key(vk::Left);
     EXPECT_EQ(g().PlayerDX, -3);
     EXPECT_EQ(g().PlayerFrame, 5);
 }
 
 TEST_F(PlayerTick, StandingInsideAVisibleBarrierCannotMove) {
     g().l2->Show();  // the level-5 blockade (24, 24, 25, 25)
-    for (uint16_t k : {kLeft, kUp, kRight, kDown}) {
+    for (uint16_t k : {vk::Left, vk::Up, vk::Right, vk::Down}) {
         SCOPED_TRACE(k);
         put(26, 27);  // where the pad t4 puts the player
         key(k);
@@ -240,7 +240,7 @@ TEST_F(PlayerTick, StandingInsideAVisibleBarrierCannotMove) {
         EXPECT_EQ(g().PlayerDY, 0);
     }
     g().l2->Hide();
-    key(kRight);
+    key(vk::Right);
     tick();
     EXPECT_EQ(g().PlayerX, 29);
 }
@@ -261,7 +261,7 @@ TEST_F(PlayerTick, CheatHotkeyNeedsExactlyShiftAltCtrl) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shift);
-        key(kInsert, c.shift);
+        key(vk::Insert, c.shift);
         EXPECT_EQ(app.Form3->Visible(), c.opens);
         EXPECT_EQ(g().Timer1->Enabled(), !c.opens);
         EXPECT_EQ(g().Timer1->Tag, c.opens ? 200 : 0);
@@ -293,7 +293,7 @@ TEST_F(PlayerTick, WalkingLeavesNoTrailOverPointsAndWalls) {
         ASSERT_TRUE(onlyPlayerOverScene()) << "up " << i;
     }
     EXPECT_EQ(g().PlayerDY, 0);
-    key(kDown);
+    key(vk::Down);
     for (int i = 0; i < 3; ++i) {
         tick();
         ASSERT_TRUE(onlyPlayerOverScene()) << "down " << i;

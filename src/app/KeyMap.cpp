@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "toolkit/Form.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
@@ -11,23 +12,23 @@ std::optional<uint16_t> virtualKey(const QKeyEvent& e) {
     const int k = e.key();
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
         return static_cast<uint16_t>(k);  // same codes as the capital letters and digits
-    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<uint16_t>(112 + k - Qt::Key_F1);
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return static_cast<uint16_t>(vk::F1 + k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Tab: return vk::Tab;
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Menu;
     default: return std::nullopt;
     }
 }

@@ -27,18 +27,18 @@ void TForm1::CheckContacts() {
         PlayWave(app_.host, "Leben");
         Leben->Tag = wrapAdd(Leben->Tag, 1);
         livesAtEntry = wrapAdd(livesAtEntry, 1);
-        showTag(*Leben, "Leben:");
+        showLives();
         L->Hide();
         L->setTop(-600);  // nothing ever brings it back down: one extra life per run
     }
-    if (PlayerTouches(*TorBlau) && SchBlau->Tag != 100) {
+    if (PlayerTouches(*TorBlau) && !keyTaken()) {
         PlayerDX = 0;
         PlayerDY = 0;
         PlayerX = PlayerOldX;
         PlayerY = PlayerOldY;
     }
-    if (PlayerTouches(*TorBlau) && SchBlau->Tag == 100) TorBlau->Hide();
-    if (PlayerTouches(*Telebim) && SchBlau->Tag == 100 && Tag == 100) {
+    if (PlayerTouches(*TorBlau) && keyTaken()) TorBlau->Hide();
+    if (PlayerTouches(*Telebim) && keyTaken() && Tag == 100) {
         Timer1->setEnabled(false);
         Timer2->setEnabled(false);
         PlayWave(app_.host, "Bim");
@@ -60,7 +60,7 @@ void TForm1::CheckContacts() {
     }
     if (PlayerTouchesOpponent(Enemy1X, Enemy1Y, 15, 15)) {
         Leben->Tag = wrapSub(Leben->Tag, 1);
-        showTag(*Leben, "Leben:");
+        showLives();
     }
     if (PlayerTouchesOpponent(CrocX, CrocY, 24, 83)) Leben->Tag = wrapSub(Leben->Tag, 1);
     if (PlayerTouchesOpponent(SweeperX, SweeperY, 10, 50)) Leben->Tag = wrapSub(Leben->Tag, 1);
@@ -74,11 +74,11 @@ void TForm1::CheckContacts() {
         surface()->fill(Rect{-4, -4, ClientWidth() + 4, ClientHeight() + 4}, toPixel(clBlack));
         Refresh();
     }
-    showTag(*Leben, "Leben:");
+    showLives();
 }
 
 void TForm1::RespawnAfterLostLife() {
-    const int32_t level = Shape1->Tag;
+    const int32_t level = this->level();
     auto place = [](int32_t& x, int32_t& y, int32_t toX, int32_t toY) {
         x = toX;
         y = toY;
@@ -111,7 +111,7 @@ void TForm1::RespawnAfterLostLife() {
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
     p45->setBounds(136, 232, p45->Width(), p45->Height());
-    if (Shape1->Tag > 1) Timer4->setEnabled(true);
+    if (level > 1) Timer4->setEnabled(true);
 }
 
 void TForm1::EndGame(std::string_view text) {

@@ -15,9 +15,9 @@ void TForm1::Button1Click() {
         showTag(*Punkte, "Punkte:");
     }
     // Equalities, not "at least": a counter pushed past its target by leftovers wins nothing.
-    if (Tag == 100 && Shape1->Tag != 4 && Shape1->Tag != 8) Win(false);
-    if (Tag == 101 && Shape1->Tag == 9) Win(false);
-    if (Tag == 106 && Shape1->Tag == 8) Win(true);
+    if (Tag == 100 && level() != 4 && level() != 8) Win(false);
+    if (Tag == 101 && level() == 9) Win(false);
+    if (Tag == 106 && level() == 8) Win(true);
 }
 
 void TForm1::Win(bool stopSteering) {

@@ -73,7 +73,7 @@ void TForm1::NextLevel() {
     l4->Hide();
     for (int32_t n = 1; n <= 100; ++n) shapeNamed('P', n).Show();
 
-    const int32_t level = Shape1->Tag;
+    const int32_t level = this->level();
     if (level == 11) {
         EndGame("Spiel geschafft!");
         return;
@@ -94,7 +94,7 @@ void TForm1::NextLevel() {
     switch (level) {
     case 1:
         Leben->Tag = 5;
-        showTag(*Leben, "Leben:");
+        showLives();
         Punkte->Tag = 0;
         showTag(*Punkte, "Punkte:");
         Notiz1->Byte2 = 0;

@@ -10,7 +10,7 @@ void TForm1::NeuesSpiel1Click() {
     Timer11->setEnabled(false);
     // Every game but the first of the run offers the entry for the game before,
     // even when its end offered it once already.
-    if (Notiz1->Byte2 != 3) EnterHighscore();
+    if (!firstGamePending()) EnterHighscore();
     L->setLeft(453);
     Punkte->Show();
     Leben->Show();

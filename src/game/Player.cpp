@@ -6,12 +6,12 @@
 #include "toolkit/Int32.h"
 #include "windows/TForm3.h"
 #include "windows/Wusel.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
 namespace {
-constexpr uint16_t kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kSpace = 32, kP = 80,
-                   kInsert = 45;
+constexpr uint16_t kP = 'P';
 
 struct Move {
     int32_t dx, dy;      // direction, multiplied by the step size
@@ -24,10 +24,10 @@ constexpr Move kUpMove{0, -1, 3, 6}, kDownMove{0, 1, 3, 6}, kLeftMove{-1, 0, 5, 
 // The move of an arrow key; "Schwer" turns every key a quarter turn clockwise.
 const Move* moveFor(uint16_t key, bool hard) {
     switch (key) {
-    case kUp: return hard ? &kRightMove : &kUpMove;
-    case kDown: return hard ? &kLeftMove : &kDownMove;
-    case kLeft: return hard ? &kUpMove : &kLeftMove;
-    case kRight: return hard ? &kDownMove : &kRightMove;
+    case vk::Up: return hard ? &kRightMove : &kUpMove;
+    case vk::Down: return hard ? &kLeftMove : &kDownMove;
+    case vk::Left: return hard ? &kUpMove : &kLeftMove;
+    case vk::Right: return hard ? &kDownMove : &kRightMove;
     default: return nullptr;
     }
 }
@@ -79,9 +79,9 @@ void TForm1::FormKeyUp(uint16_t key, uint32_t shift) {
             // The pause key resumes a fixed set, whatever ran before.
             Label2->Hide();
             for (Timer* t : {Timer1, Timer2, Timer6, Timer3}) t->setEnabled(true);
-            if (Shape1->Tag >= 2) Timer4->setEnabled(true);
-            if (Shape1->Tag >= 3) Timer5->setEnabled(true);
-            if (Shape1->Tag == 5) Timer7->setEnabled(true);
+            if (level() >= 2) Timer4->setEnabled(true);
+            if (level() >= 3) Timer5->setEnabled(true);
+            if (level() == 5) Timer7->setEnabled(true);
         }
     }
     if (const Move* m = moveFor(key, Schwer1->Checked)) {
@@ -89,11 +89,11 @@ void TForm1::FormKeyUp(uint16_t key, uint32_t shift) {
         PlayerDY = m->dy * step;
         PlayerFrame = Slowed == 1 ? m->slowFrame : m->frame;
     }
-    if (key == kSpace) {
+    if (key == vk::Space) {
         PlayerDX = 0;
         PlayerDY = 0;
     }
-    if (key == kInsert && shift == (ss::Shift | ss::Alt | ss::Ctrl)) {
+    if (key == vk::Insert && shift == (ss::Shift | ss::Alt | ss::Ctrl)) {
         FreezePass(10);
         for (int32_t n = 1; n <= 10; ++n) timerNumber(n).setEnabled(false);
         app_.Form3->Show();

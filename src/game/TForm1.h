@@ -45,7 +45,12 @@ public:
     void keyDown(uint16_t key, uint32_t shift) override;
     void closeBox() override { FormClose(); }
 
-    // Components the handlers use by name.
+    // Components the handlers use by name. Some carry game state in their Tag:
+    //   Shape1->Tag   the level counter, 0 on the title screen (see level());
+    //   SchBlau->Tag  100 once the blue key is taken, for the rest of the program run (keyTaken());
+    //   the window's own Tag  the energy points eaten in this level;
+    //   Leben->Tag, Punkte->Tag  the lives and the score their captions show;
+    //   Notiz1->Byte2  3 while no game has been played yet (firstGamePending()).
     Shape *Shape1 = nullptr, *ver = nullptr, *Shape5 = nullptr, *l2 = nullptr, *l4 = nullptr,
           *p45 = nullptr;
     Picture *Image1 = nullptr, *TorBlau = nullptr, *SchBlau = nullptr, *SchBlauSym = nullptr,
@@ -62,6 +67,12 @@ public:
              *Optionen1 = nullptr, *sehrleicht1 = nullptr, *Leicht2 = nullptr,
              *Leicht1 = nullptr, *Schwer1 = nullptr, *Turbo1 = nullptr, *Info1 = nullptr;
     TNotiz* Notiz1 = nullptr;
+
+    int32_t level() const { return Shape1->Tag; }
+    bool keyTaken() const { return SchBlau->Tag == 100; }
+    bool firstGamePending() const { return Notiz1->Byte2 == 3; }
+    // Writes the lives counter into its caption, "Leben:" and the number.
+    void showLives() { showTag(*Leben, "Leben:"); }
 
     // The menu in its order, for the shell's menu bar.
     std::vector<MenuItem*> menuItems() const;

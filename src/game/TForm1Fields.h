@@ -31,5 +31,7 @@
     X(Timer7Timer) X(Timer8Timer) X(Timer9Timer) X(Timer10Timer) X(Timer11Timer) X(FormTimer) \
     X(NeuesSpiel1Click) X(Highscor1Click) X(Ende1Click) X(sehrleicht1Click) X(Leicht2Click)  \
     X(Leicht1Click) X(Schwer1Click) X(Turbo1Click) X(Info1Click)                             \
-    X(NextLevel) X(CheckContacts) X(CheckTeleportPads) X(CheckAnchorBonus) X(Button1Click)   \
+    X(NextLevel) X(CheckContacts) X(CheckTeleportPads) X(CheckAnchorBonus)                   \
+    /* Button1Click eats the energy point under the player (the design's name) */          \
+    X(Button1Click)                                                                          \
     X(EnterHighscore)

@@ -147,7 +147,7 @@ private:
             const bool code = chance(70);
             std::string t = code ? kCodes[static_cast<size_t>(pick(kCodes.size()))] : randomText();
             // A level jump past the last level can push the counter on for good.
-            if (t == kCodes[0] && app.Form1->Shape1->Tag >= 10) levelPushed_ = true;
+            if (t == kCodes[0] && app.Form1->level() >= 10) levelPushed_ = true;
             command("set", {word("Form3.Edit1.Text"), text(t)});
             break;
         }
@@ -178,8 +178,8 @@ private:
             violation("lives caption " + game.Leben->Caption() + " for " + std::to_string(game.Leben->Tag));
         if (game.Punkte->Caption() != "Punkte:" + std::to_string(game.Punkte->Tag))
             violation("score caption " + game.Punkte->Caption());
-        if (!levelPushed_ && (game.Shape1->Tag < 0 || game.Shape1->Tag > 11))
-            violation("level counter " + std::to_string(game.Shape1->Tag));
+        if (!levelPushed_ && (game.level() < 0 || game.level() > 11))
+            violation("level counter " + std::to_string(game.level()));
         if (game.Notiz1->Byte1 > 15) violation("animation row " + std::to_string(game.Notiz1->Byte1));
         for (int place = 1; place <= 10; ++place) {
             const std::string key = std::to_string(place);

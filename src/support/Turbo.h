@@ -1,5 +1,8 @@
 #pragma once
-// Small routines shared by the windows: the recordings and a text helper.
+// The shared routine unit of the windows (its design name is `Turbo`): PlayWave and
+// PlayWaveFlags ask the host for a recording by name with the platform's sound flags
+// (SND_ASYNC, SND_MEMORY, SND_LOOP), and TextAfterLast cuts a text after its last marker
+// (the score out of a stored "name}score" record).
 #include <cstdint>
 #include <string_view>
 

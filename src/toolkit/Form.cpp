@@ -4,6 +4,7 @@
 
 #include "toolkit/Host.h"
 #include "toolkit/Widgets.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
@@ -96,12 +97,11 @@ Button* Form::cancelButton() const {
 }
 
 void Form::keyDown(uint16_t key, uint32_t) {
-    constexpr uint16_t kEnter = 13, kEsc = 27;
-    if (key == kEnter) {
+    if (key == vk::Return) {
         Button* b = dynamic_cast<Button*>(ActiveControl);
         if (!b) b = defaultButton();
         if (b) b->click();
-    } else if (key == kEsc) {
+    } else if (key == vk::Escape) {
         if (Button* b = cancelButton()) b->click();
     }
 }

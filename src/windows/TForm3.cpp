@@ -32,8 +32,7 @@ TForm3::TForm3(Wusel& app) : Form("Form3", app.scheduler, app.text, 292, 109, fa
 void TForm3::FormShow() { setFocus(Button1); }  // the only control that can take it
 
 void TForm3::Button2KeyUp(uint16_t key, uint32_t shift) {
-    constexpr uint16_t kC = 67;
-    if (key != kC || shift != (ss::Shift | ss::Alt | ss::Ctrl)) return;
+    if (key != 'C' || shift != (ss::Shift | ss::Alt | ss::Ctrl)) return;
     Edit1->Show();
     Button2->Show();
     TForm1& game = *app_.Form1;
@@ -55,12 +54,12 @@ void TForm3::Button2Click() {
     }
     if (Edit1->Text == "Auftrag Herz+") {
         game.Leben->Tag = wrapAdd(game.Leben->Tag, 1);
-        game.Leben->setCaption("Leben:" + std::to_string(game.Leben->Tag));
+        game.showLives();
     }
     if (Edit1->Text == "Bonus:= Bonus + 10") game.CheatCountOff = true;
     if (Edit1->Text == "Auftrag Herz*") {
         game.Leben->Tag = wrapMul(game.Leben->Tag, 2);
-        game.Leben->setCaption("Leben:" + std::to_string(game.Leben->Tag));
+        game.showLives();
     }
     clearInput();
     Hide();

@@ -5,6 +5,7 @@
 #include "game/TForm1.h"
 #include "support/Turbo.h"
 #include "windows/Wusel.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
@@ -87,8 +88,7 @@ void TForm4::Timer4Timer() {
 }
 
 void TForm4::FormKeyUp(uint16_t key, uint32_t) {
-    constexpr uint16_t kEsc = 27;
-    if (key != kEsc) return;
+    if (key != vk::Escape) return;
     for (Timer* t : {Timer1, Timer2, Timer3, Timer4}) t->setEnabled(false);
     Timer4Timer();
 }
