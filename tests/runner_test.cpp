@@ -76,8 +76,8 @@ TEST(Judge, AMalformedScriptIsRefusedBeforeAnythingRuns) {
 // Each verb refuses a malformed use with its own reason.
 TEST(Judge, EveryVerbChecksItsArguments) {
     const std::vector<Case> cases = {
-        {"advance", "advance MS, from 0 to 86400000"},
-        {"advance 1 2", "advance MS, from 0 to 86400000"},
+        {"advance", "advance MS, from 0 to 3600000"},
+        {"advance 1 2", "advance MS, from 0 to 3600000"},
         {"keydown Form9 37", "keydown FORM CODE [MODS]"},
         {"keyup Form1 37 shift+meta", "bad modifiers shift+meta"},
         {"keydown Form1 65536", "bad key code 65536"},
@@ -91,7 +91,7 @@ TEST(Judge, EveryVerbChecksItsArguments) {
         {"call Form1", "no handler Form1"},
         {"reply message yes", "bad reply"},
         {"reply input text", "bad reply"},
-        {"reply confirm yes later 5", "bad reply: after MS, from 0 to 86400000"},
+        {"reply confirm yes later 5", "bad reply: after MS, from 0 to 3600000"},
         {"set Form1.Nichts 1", "bad path or value"},
         {"expect Form1.PlayerX", "bad path or value"},
         {"print", "bad path"},
@@ -114,15 +114,15 @@ TEST(Judge, BadInputIsRefusedWithinBounds) {
     std::string umlauts;
     for (int i = 0; i < 100; ++i) umlauts += "ä";
     const std::vector<Case> cases = {
-        {"advance 9223372036854775807\n", "ERROR line 1: advance MS, from 0 to 86400000\n"},
-        {"advance 99999999999999999999\n", "ERROR line 1: advance MS, from 0 to 86400000\n"},
-        {"advance 86400000\nadvance 9223372036854775807\n", "ERROR line 2: advance MS, from 0 to 86400000\n"},
-        {"advance 86400001\n", "ERROR line 1: advance MS, from 0 to 86400000\n"},
-        {"advance -1\n", "ERROR line 1: advance MS, from 0 to 86400000\n"},
+        {"advance 9223372036854775807\n", "ERROR line 1: advance MS, from 0 to 3600000\n"},
+        {"advance 99999999999999999999\n", "ERROR line 1: advance MS, from 0 to 3600000\n"},
+        {"advance 3600000\nadvance 9223372036854775807\n", "ERROR line 2: advance MS, from 0 to 3600000\n"},
+        {"advance 3600001\n", "ERROR line 1: advance MS, from 0 to 3600000\n"},
+        {"advance -1\n", "ERROR line 1: advance MS, from 0 to 3600000\n"},
         {"reply message ok after 9223372036854775807\n",
-         "ERROR line 1: bad reply: after MS, from 0 to 86400000\n"},
-        {"reply input \"x\" after 86400001\n", "ERROR line 1: bad reply: after MS, from 0 to 86400000\n"},
-        {"reply confirm yes after -5\n", "ERROR line 1: bad reply: after MS, from 0 to 86400000\n"},
+         "ERROR line 1: bad reply: after MS, from 0 to 3600000\n"},
+        {"reply input \"x\" after 3600001\n", "ERROR line 1: bad reply: after MS, from 0 to 3600000\n"},
+        {"reply confirm yes after -5\n", "ERROR line 1: bad reply: after MS, from 0 to 3600000\n"},
         {"expect-pixel Form1 4294967296 0 000000\n", "ERROR line 1: bad pixel\n"},
         {"expect-pixel Form1 0 -2147483649 000000\n", "ERROR line 1: bad pixel\n"},
         {"set Form1.Caption \"open\n", "ERROR line 1: unterminated string\n"},
@@ -134,14 +134,14 @@ TEST(Judge, BadInputIsRefusedWithinBounds) {
 }
 
 TEST(Judge, TheLongestLinesAndDurationsAreAccepted) {
-    expectRun({"#" + std::string(4095, 'x') + "\nreply message ok after 86400000\nprint App.Time\n",
+    expectRun({"#" + std::string(4095, 'x') + "\nreply message ok after 3600000\nprint App.Time\n",
                "App.Time = 0\n"},
               0);
 }
 
 TEST(Judge, QuotedInputInAFailureIsShortened) {
     expectRun({"expect Form4.Caption \"" + std::string(300, 'x') + "\"\n",
-               "FAIL line 1: Form4.Caption is Wuselix, expected " + kEightyX + "…\n"},
+               "FAIL line 1: Form4.Caption is Form4, expected " + kEightyX + "…\n"},
               1);
 }
 
@@ -238,7 +238,7 @@ TEST(Monkey, RefusesAnUnusableStartScript) {
     const std::string start = script("judge-bad-start.wsim", "advance 10\nadvance forever\n");
     const SimRun r = runSim("", {"--monkey", "5", "--duration", "20000", start});
     EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.output, "ERROR line 2: advance MS, from 0 to 86400000\n");
+    EXPECT_EQ(r.output, "ERROR line 2: advance MS, from 0 to 3600000\n");
 }
 
 TEST(Monkey, ASeedReplaysTheSameRun) {

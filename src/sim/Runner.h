@@ -20,9 +20,9 @@ class TextRenderer;
 
 namespace wuselix::sim {
 
-// The most virtual time one `advance` or one reply's `after` may ask for: a day. A run stays
+// The most virtual time one `advance` or one reply's `after` may ask for: an hour. A run stays
 // far from the end of the clock's range, and a script cannot ask for a run that never ends.
-inline constexpr int64_t kMaxAdvanceMs = 86'400'000;
+inline constexpr int64_t kMaxAdvanceMs = 3'600'000;
 
 class Runner {
 public:
