@@ -234,11 +234,17 @@ TEST(Monkey, ReportsAViolationItIsFed) {
     EXPECT_EQ(fed.output.find(" 0 violations\n"), std::string::npos) << fed.output;
 }
 
-TEST(Monkey, RefusesAnUnusableStartScript) {
-    const std::string start = script("judge-bad-start.wsim", "advance 10\nadvance forever\n");
-    const SimRun r = runSim("", {"--monkey", "5", "--duration", "20000", start});
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_EQ(r.output, "ERROR line 2: advance MS, from 0 to 3600000\n");
+TEST(Monkey, RefusesAStartScriptThatLeavesNothingToPlay) {
+    const std::vector<Case> cases = {
+        {"advance 10\nadvance forever\n", "ERROR line 2: advance MS, from 0 to 3600000\n"},
+        {"advance 10\nclose Form4\n", "ERROR line 0: the start script ends the program\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const SimRun r = runSim("", {"--monkey", "5", "--duration", "20000", script("judge-start.wsim", c.script)});
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(r.output, c.output);
+    }
 }
 
 TEST(Monkey, ASeedReplaysTheSameRun) {

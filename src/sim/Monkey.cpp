@@ -42,7 +42,7 @@ public:
             result_.startError = error;
             return result_;
         }
-        runner_->run(start_);
+        if (!runStart()) return result_;
         while (elapsed_ + runner_->app().scheduler.now() < durationMs) {
             play();
             ++result_.events;
@@ -50,7 +50,7 @@ public:
             if (!runner_->state().running) {
                 elapsed_ += runner_->app().scheduler.now();
                 restart();
-                runner_->run(start_);
+                if (!runStart()) return result_;
             }
         }
         return result_;
@@ -61,6 +61,14 @@ private:
         runner_ = std::make_unique<Runner>(store_, text_, null_);
         ++result_.programRuns;
         levelPushed_ = false;
+    }
+
+    // Runs the start script; a script that ends the program leaves nothing to play.
+    bool runStart() {
+        runner_->run(start_);
+        if (!runner_->state().running)
+            result_.startError = ScriptError{0, "the start script ends the program"};
+        return runner_->state().running;
     }
 
     // 0 … n-1. The engine's output is fixed by the language; the reduction is ours, so that a

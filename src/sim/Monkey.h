@@ -19,7 +19,7 @@ struct MonkeyResult {
     int violations = 0;     // invariants that did not hold
     int64_t events = 0;     // input events played
     int programRuns = 0;    // the program is started again each time the monkey ends it
-    std::optional<ScriptError> startError;  // the start script was unusable; nothing was played
+    std::optional<ScriptError> startError;  // the start script was unusable or ended the program
 };
 
 // Plays for durationMs of virtual time. The start script runs at the start of every program
