@@ -1,7 +1,8 @@
 #include "sim/Runner.h"
 
 #include <charconv>
-#include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <ostream>
