@@ -96,12 +96,16 @@ void writePpm(std::ostream& f, const Surface& s) {
 }  // namespace
 
 struct Runner::Verb {
+    using Check = std::string (*)(const Runner&, const Command&);
+    using Action = bool (*)(Runner&, const Command&);
+    // Every part is required: a verb without its check or its action does not compile.
+    Verb(std::string_view name, bool acts, Check check, Action action)
+        : name(name), acts(acts), check(check), action(action) {}
+
     std::string_view name;
     bool acts;  // it acts on the program, so once the program has ended it does nothing
-    // Why the command is malformed, or empty; run on every command before anything runs.
-    std::string (*check)(const Runner&, const Command&);
-    // Runs the checked command; false when an expectation failed.
-    bool (*action)(Runner&, const Command&);
+    Check check;    // why the command is malformed, or empty; run before anything runs
+    Action action;  // runs the checked command; false when an expectation failed
 };
 
 Runner::Runner(ScoreStore& store, TextRenderer& text, std::ostream& out)
