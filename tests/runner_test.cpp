@@ -204,15 +204,22 @@ TEST(Judge, AFailedReadOfStandardInputIsAnUnusableScript) {
     close(folder);
 }
 
-// A box pushed to the very end of the coordinate range: its edges wrap like all game
-// arithmetic, and the windows still paint.
-TEST(Judge, ABoxAtTheEndOfTheCoordinateRangeWraps) {
-    expectRun({"set Form1.Shape1.Left -2147483648\nset Form1.Shape1.Width -694\n"
-               "set Form1.Shape1.Top 2147483647\nset Form1.Shape1.Height 2147483647\n"
-               "keyup Form4 27\nmenu NeuesSpiel1\nadvance 500\n"
+// Boxes pushed to the very end of the coordinate range: their edges wrap like all game
+// arithmetic, and the windows still paint them (a shape with its pen, a stretched picture,
+// a greyed label, the intro's reveal of a text).
+TEST(Judge, BoxesAtTheEndOfTheCoordinateRangeWrap) {
+    const std::string play = "keyup Form4 27\nmenu NeuesSpiel1\n";
+    const std::vector<std::string> scripts = {
+        play + "set Form1.Shape1.Left -2147483648\nset Form1.Shape1.Width -694\n"
+               "set Form1.Shape1.Top 2147483647\nset Form1.Shape1.Height 2147483647\nadvance 500\n"
                "expect Form1.Shape1.Left -2147483648\nexpect Form1.Shape1.Width -694\n",
-               ""},
-              0);
+        play + "set Form1.Image1.Left -2147483648\nset Form1.Image1.Width -694\nadvance 500\n"
+               "expect Form1.Image1.Width -694\n",
+        play + "set Form1.Label3.Left 2147483647\nset Form1.Label3.Top 2147483647\n"
+               "set Form1.Label3.Enabled false\nadvance 500\nexpect Form1.Label3.Left 2147483647\n",
+        "set Form4.Timer1.Tag 2147483647\nadvance 3000\nexpect Form4.Visible true\n",
+    };
+    for (const std::string& s : scripts) expectRun({s, ""}, 0);
 }
 
 std::string script(const std::string& name, const std::string& text) {
