@@ -78,3 +78,42 @@ TEST(Surface, CopiesAreClippedToBothBuffers) {
     EXPECT_EQ(under.pixel(0, 0), 7u);
     window.copyFrom(under, 0, 0, 4, 4, INT32_MIN, INT32_MAX);  // far-off parking is harmless
 }
+
+// Edges and sizes are game arithmetic: at the end of the range they wrap instead of
+// overflowing. Evaluated at compile time, where an overflow would not compile.
+TEST(Rect, EdgesAndSizesWrapAtTheEndOfTheRange) {
+    struct Case {
+        Rect r;
+        int32_t width, height;
+        bool empty;
+    };
+    static constexpr Case cases[] = {
+        {Rect::ofSize(10, 20, 30, 40), 30, 40, false},
+        {Rect::ofSize(INT32_MIN, 0, -694, 1), -694, 1, false},  // right wraps past the top end
+        {Rect::ofSize(INT32_MAX, INT32_MAX, 1, 2), 1, 2, true},  // right and bottom wrap low
+        {Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, -1, -1, false},
+        {Rect::ofSize(5, 5, -3, 0), -3, 0, true},
+    };
+    static_assert(cases[1].r.width() == -694 && cases[3].r.height() == -1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r.left);
+        EXPECT_EQ(c.r.width(), c.width);
+        EXPECT_EQ(c.r.height(), c.height);
+        EXPECT_EQ(c.r.empty(), c.empty);
+    }
+}
+
+// A shape whose box wraps past the end of the range paints the rows its edges span.
+TEST(Shape, ABoxThatWrapsPaintsWithoutOverflow) {
+    Scheduler clock;
+    PixelTextRenderer text;
+    Form form("F", clock, text, 8, 8, true);
+    Shape& shape = form.add<Shape>("s");
+    shape.setBounds(INT32_MIN, 2, -694, 3);
+    shape.setBrushColor(clRed);
+    shape.PenColor = clRed;
+    Surface s(8, 8, 0);
+    shape.paint(s, s.bounds(), text);
+    for (int32_t y = 0; y < 8; ++y)
+        EXPECT_EQ(s.pixel(7, y), y >= 2 && y < 5 ? toPixel(clRed) : 0u) << y;
+}

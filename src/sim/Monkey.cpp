@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <ostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -31,12 +32,17 @@ constexpr std::array kModifiers = {"shift", "alt", "ctrl", "shift+alt+ctrl", "sh
 
 class Monkey {
 public:
-    Monkey(uint32_t seed, ScoreStore& store, TextRenderer& text, std::ostream& out)
-        : random_(seed), store_(store), text_(text), out_(out) {
-        restart();
-    }
+    Monkey(uint32_t seed, const std::vector<Command>& start, ScoreStore& store, TextRenderer& text,
+           std::ostream& out)
+        : random_(seed), start_(start), store_(store), text_(text), out_(out) {}
 
     MonkeyResult run(int64_t durationMs) {
+        restart();
+        if (auto error = runner_->check(start_)) {
+            result_.startError = error;
+            return result_;
+        }
+        if (!runStart()) return result_;
         while (elapsed_ + runner_->app().scheduler.now() < durationMs) {
             play();
             ++result_.events;
@@ -44,6 +50,7 @@ public:
             if (!runner_->state().running) {
                 elapsed_ += runner_->app().scheduler.now();
                 restart();
+                if (!runStart()) return result_;
             }
         }
         return result_;
@@ -56,7 +63,17 @@ private:
         levelPushed_ = false;
     }
 
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    // Runs the start script; a script that ends the program leaves nothing to play.
+    bool runStart() {
+        runner_->run(start_);
+        if (!runner_->state().running)
+            result_.startError = ScriptError{0, "the start script ends the program"};
+        return runner_->state().running;
+    }
+
+    // 0 … n-1. The engine's output is fixed by the language; the reduction is ours, so that a
+    // seed replays the same run with any standard library.
+    int pick(int n) { return static_cast<int>(uint64_t{random_()} * static_cast<uint64_t>(n) >> 32); }
     bool chance(int percent) { return pick(100) < percent; }
 
     // Runs one command of the script language; malformed ones are a bug of the monkey.
@@ -190,6 +207,7 @@ private:
     }
 
     std::mt19937 random_;
+    const std::vector<Command>& start_;  // run at the start of every program run
     ScoreStore& store_;
     TextRenderer& text_;
     std::ostream& out_;
@@ -203,9 +221,9 @@ private:
 
 }  // namespace
 
-MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, ScoreStore& store, TextRenderer& text,
-                       std::ostream& out) {
-    return Monkey(seed, store, text, out).run(durationMs);
+MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, const std::vector<Command>& start,
+                       ScoreStore& store, TextRenderer& text, std::ostream& out) {
+    return Monkey(seed, start, store, text, out).run(durationMs);
 }
 
 }  // namespace wuselix::sim

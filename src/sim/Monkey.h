@@ -3,6 +3,10 @@
 // after every event. Used for soak runs of the headless runner.
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <vector>
+
+#include "sim/Script.h"
 
 namespace wuselix {
 class ScoreStore;
@@ -15,9 +19,12 @@ struct MonkeyResult {
     int violations = 0;     // invariants that did not hold
     int64_t events = 0;     // input events played
     int programRuns = 0;    // the program is started again each time the monkey ends it
+    std::optional<ScriptError> startError;  // the start script was unusable or ended the program
 };
 
-MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, ScoreStore& store, TextRenderer& text,
-                       std::ostream& out);
+// Plays for durationMs of virtual time. The start script runs at the start of every program
+// run, before the monkey plays: a chosen state to play from.
+MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, const std::vector<Command>& start,
+                       ScoreStore& store, TextRenderer& text, std::ostream& out);
 
 }  // namespace wuselix::sim

@@ -1,6 +1,8 @@
 #include "sim/Runner.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -60,16 +62,51 @@ std::string hex6(uint32_t v) {
     return buf;
 }
 
+// A number of milliseconds a command may ask for.
+std::optional<int64_t> duration(const Token& t) {
+    auto ms = number(t);
+    if (!ms || *ms < 0 || *ms > kMaxAdvanceMs) return std::nullopt;
+    return ms;
+}
+
 // Replies: "after MS" at the given position, optional.
 std::optional<int64_t> afterPart(const Command& c, size_t at) {
     if (c.args.size() == at) return 0;
     if (c.args.size() != at + 2 || c.args[at].text != "after") return std::nullopt;
-    auto ms = number(c.args[at + 1]);
-    if (!ms || *ms < 0) return std::nullopt;
-    return ms;
+    return duration(c.args[at + 1]);
+}
+
+std::optional<int32_t> coordinate(const Token& t) {
+    auto n = number(t);
+    if (!n || *n < INT32_MIN || *n > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(*n);
+}
+
+void writePpm(std::ostream& f, const Surface& s) {
+    f << "P6\n" << s.width() << " " << s.height() << "\n255\n";
+    for (int32_t y = 0; y < s.height(); ++y)
+        for (int32_t x = 0; x < s.width(); ++x) {
+            const Pixel p = s.pixel(x, y);
+            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
+                                 static_cast<char>(p)};
+            f.write(rgb, 3);
+        }
 }
 
 }  // namespace
+
+struct Runner::Verb {
+    using Check = std::string (*)(const Runner&, const Command&);
+    using Action = bool (*)(Runner&, const Command&);
+    // Every part is required: a verb without its check or its action does not compile.
+    Verb(std::string_view name, bool acts, Check check, Action action)
+        : name(name), acts(acts), check(check), action(action) {}
+
+    std::string_view name;
+    bool acts;  // it acts on the program, so once the program has ended it does nothing
+    Check check;    // why the command is malformed, or empty; run before anything runs
+    Action action;  // runs the checked command; false when an expectation failed
+};
 
 Runner::Runner(ScoreStore& store, TextRenderer& text, std::ostream& out)
     : store_(store), out_(out), app_(std::make_unique<Wusel>(host_, store, text)),
@@ -81,76 +118,243 @@ Runner::Runner(ScoreStore& store, TextRenderer& text, std::ostream& out)
 
 Runner::~Runner() = default;
 
-std::string Runner::problem(const Command& c) const {
-    const auto& a = c.args;
-    auto formAt = [&](size_t i) { return i < a.size() ? app_->form(a[i].text) : nullptr; };
-    auto pathOk = [&](size_t i) { return i < a.size() && paths_.get(a[i].text).has_value(); };
-    const std::string& v = c.verb;
-    if (v == "advance") return a.size() == 1 && number(a[0]) && *number(a[0]) >= 0 ? "" : "advance MS";
-    if (v == "keydown" || v == "keyup") {
-        if ((a.size() != 2 && a.size() != 3) || !formAt(0)) return v + " FORM CODE [MODS]";
+const std::vector<Runner::Verb>& Runner::verbs() {
+    using R = const Runner&;
+    using C = const Command&;
+    // The window named by argument i, or null.
+    static constexpr auto formAt = [](R r, C c, size_t i) -> Form* {
+        return i < c.args.size() ? r.app_->form(c.args[i].text) : nullptr;
+    };
+    static constexpr auto pathOk = [](R r, C c, size_t i) {
+        return i < c.args.size() && r.paths_.get(c.args[i].text).has_value();
+    };
+    static constexpr auto control = [](Runner& r, C c) -> Control& {
+        return dynamic_cast<Control&>(*r.app_->form(c.args[0].text)->find(c.args[1].text));
+    };
+    static constexpr auto checkKey = [](R r, C c) -> std::string {
+        const auto& a = c.args;
+        if ((a.size() != 2 && a.size() != 3) || !formAt(r, c, 0)) return c.verb + " FORM CODE [MODS]";
         auto code = number(a[1]);
-        if (!code || *code < 0 || *code > 0xFFFF) return "bad key code " + a[1].text;
-        if (a.size() == 3 && !modifiers(a[2].text)) return "bad modifiers " + a[2].text;
+        if (!code || *code < 0 || *code > 0xFFFF) return "bad key code " + shortened(a[1].text);
+        if (a.size() == 3 && !modifiers(a[2].text)) return "bad modifiers " + shortened(a[2].text);
         return "";
-    }
-    if (v == "click" || v == "focus") {
-        if (a.size() != 2 || !formAt(0)) return v + " FORM NAME";
-        return dynamic_cast<Control*>(formAt(0)->find(a[1].text)) ? "" : "no control " + a[1].text;
-    }
-    if (v == "menu") {
-        if (a.size() != 1) return "menu NAME";
-        return dynamic_cast<MenuItem*>(app_->Form1->find(a[0].text)) ? "" : "no menu item " + a[0].text;
-    }
-    if (v == "close" || v == "help") return a.size() == 1 && formAt(0) ? "" : v + " FORM";
-    if (v == "call") {
-        if (a.empty() || a.size() > 2) return "call FORM.HANDLER [STRING]";
-        const size_t dot = a[0].text.find('.');
-        Form* f = dot == std::string::npos ? nullptr : app_->form(a[0].text.substr(0, dot));
-        if (!f || !f->handlers().contains(std::string_view(a[0].text).substr(dot + 1)))
-            return "no handler " + a[0].text;
-        return "";
-    }
-    if (v == "reply") {
-        if (a.size() < 2) return "reply KIND ANSWER [after MS]";
-        const bool ok = (a[0].text == "message" && a[1].text == "ok") ||
-                        (a[0].text == "confirm" && (a[1].text == "yes" || a[1].text == "no")) ||
-                        (a[0].text == "input" && (a[1].quoted || a[1].text == "cancel"));
-        return ok && afterPart(c, 2) ? "" : "bad reply";
-    }
-    if (v == "set" || v == "expect") return a.size() == 2 && pathOk(0) ? "" : "bad path or value";
-    if (v == "print") return a.size() == 1 && pathOk(0) ? "" : "bad path";
-    if (v == "expect-message" || v == "expect-sound")
-        return a.size() == 1 && a[0].quoted ? "" : v + " \"TEXT\"";
-    if (v == "expect-no-message" || v == "expect-no-sound") return a.empty() ? "" : v;
-    if (v == "expect-pixel") {
-        if (a.size() != 4 || !formAt(0) || !formAt(0)->surface()) return "expect-pixel FORM X Y RRGGBB";
-        return number(a[1]) && number(a[2]) && hexColour(a[3].text) ? "" : "bad pixel";
-    }
-    if (v == "snapshot") return a.size() == 2 && formAt(0) && formAt(0)->surface() ? "" : "snapshot FORM FILE";
-    return "unknown command " + v;
+    };
+    static constexpr auto checkControl = [](R r, C c) -> std::string {
+        if (c.args.size() != 2 || !formAt(r, c, 0)) return c.verb + " FORM NAME";
+        return dynamic_cast<Control*>(formAt(r, c, 0)->find(c.args[1].text))
+                   ? ""
+                   : "no control " + shortened(c.args[1].text);
+    };
+    static constexpr auto checkForm = [](R r, C c) -> std::string {
+        return c.args.size() == 1 && formAt(r, c, 0) ? "" : c.verb + " FORM";
+    };
+    static constexpr auto checkPath = [](R r, C c) -> std::string {
+        return c.args.size() == 2 && pathOk(r, c, 0) ? "" : "bad path or value";
+    };
+    static constexpr auto checkText = [](R, C c) -> std::string {
+        return c.args.size() == 1 && c.args[0].quoted ? "" : c.verb + " \"TEXT\"";
+    };
+    static constexpr auto checkNothing = [](R, C c) -> std::string {
+        return c.args.empty() ? "" : c.verb + " takes no arguments";
+    };
+    static constexpr auto key = [](Runner& r, C c, bool down) {
+        const auto code = static_cast<uint16_t>(*number(c.args[1]));
+        const uint32_t mods = c.args.size() == 3 ? *modifiers(c.args[2].text) : 0;
+        Form& f = *r.app_->form(c.args[0].text);
+        if (down) f.keyDown(code, mods);
+        else f.keyUp(code, mods);
+        return true;
+    };
+
+    static const std::vector<Verb> table = {
+        {"advance", true,
+         [](R, C c) -> std::string {
+             return c.args.size() == 1 && duration(c.args[0])
+                        ? ""
+                        : "advance MS, from 0 to " + std::to_string(kMaxAdvanceMs);
+         },
+         [](Runner& r, C c) {
+             r.app_->scheduler.advanceTo(r.app_->scheduler.now() + *number(c.args[0]));
+             return true;
+         }},
+        {"keydown", true, checkKey, [](Runner& r, C c) { return key(r, c, true); }},
+        {"keyup", true, checkKey, [](Runner& r, C c) { return key(r, c, false); }},
+        {"click", true, checkControl,
+         [](Runner& r, C c) {
+             Control& ctl = control(r, c);
+             if (ctl.showing() && ctl.Enabled()) ctl.click();  // nobody can click what is not there
+             return true;
+         }},
+        {"focus", true, checkControl,
+         [](Runner& r, C c) {
+             r.app_->form(c.args[0].text)->setFocus(&control(r, c));
+             return true;
+         }},
+        {"menu", true,
+         [](R r, C c) -> std::string {
+             if (c.args.size() != 1) return "menu NAME";
+             return dynamic_cast<MenuItem*>(r.app_->Form1->find(c.args[0].text))
+                        ? ""
+                        : "no menu item " + shortened(c.args[0].text);
+         },
+         [](Runner& r, C c) {
+             dynamic_cast<MenuItem&>(*r.app_->Form1->find(c.args[0].text)).click();
+             return true;
+         }},
+        {"close", true, checkForm,
+         [](Runner& r, C c) {
+             r.app_->form(c.args[0].text)->closeBox();
+             return true;
+         }},
+        {"help", true, checkForm,
+         [](Runner& r, C c) {
+             r.app_->form(c.args[0].text)->helpRequest();
+             return true;
+         }},
+        {"call", true,
+         [](R r, C c) -> std::string {
+             const auto& a = c.args;
+             if (a.empty() || a.size() > 2) return "call FORM.HANDLER [STRING]";
+             const size_t dot = a[0].text.find('.');
+             Form* f = dot == std::string::npos ? nullptr : r.app_->form(a[0].text.substr(0, dot));
+             if (!f || !f->handlers().contains(std::string_view(a[0].text).substr(dot + 1)))
+                 return "no handler " + shortened(a[0].text);
+             return "";
+         },
+         [](Runner& r, C c) {
+             const auto& a = c.args;
+             const size_t dot = a[0].text.find('.');
+             const auto& handlers = r.app_->form(a[0].text.substr(0, dot))->handlers();
+             handlers.find(std::string_view(a[0].text).substr(dot + 1))
+                 ->second(a.size() == 2 ? std::string_view(a[1].text) : std::string_view());
+             return true;
+         }},
+        {"reply", false,
+         [](R, C c) -> std::string {
+             const auto& a = c.args;
+             if (a.size() < 2) return "reply KIND ANSWER [after MS]";
+             const bool ok = (a[0].text == "message" && a[1].text == "ok") ||
+                             (a[0].text == "confirm" && (a[1].text == "yes" || a[1].text == "no")) ||
+                             (a[0].text == "input" && (a[1].quoted || a[1].text == "cancel"));
+             if (!ok) return "bad reply";
+             return afterPart(c, 2) ? "" : "bad reply: after MS, from 0 to " + std::to_string(kMaxAdvanceMs);
+         },
+         [](Runner& r, C c) {
+             const auto& a = c.args;
+             Reply reply;
+             reply.after = *afterPart(c, 2);
+             if (a[0].text == "message") {
+                 r.host_.messageReplies.push_back(reply);
+             } else if (a[0].text == "confirm") {
+                 reply.yes = a[1].text == "yes";
+                 r.host_.confirmReplies.push_back(reply);
+             } else {
+                 if (a[1].quoted) reply.text = a[1].text;
+                 r.host_.inputReplies.push_back(reply);
+             }
+             return true;
+         }},
+        {"set", false, checkPath,
+         [](Runner& r, C c) {
+             return r.paths_.set(c.args[0].text, valueOf(c.args[1])) ||
+                    r.fail(c, "cannot set " + shortened(c.args[0].text));
+         }},
+        {"expect", false, checkPath,
+         [](Runner& r, C c) {
+             return r.expect(c, c.args[0].text, formatValue(*r.paths_.get(c.args[0].text)),
+                             formatValue(valueOf(c.args[1])));
+         }},
+        {"print", false,
+         [](R r, C c) -> std::string { return c.args.size() == 1 && pathOk(r, c, 0) ? "" : "bad path"; },
+         [](Runner& r, C c) {
+             r.out_ << c.args[0].text << " = " << formatValue(*r.paths_.get(c.args[0].text)) << "\n";
+             return true;
+         }},
+        {"expect-message", false, checkText, [](Runner& r, C c) { return r.expectLogged(c, true); }},
+        {"expect-sound", false, checkText, [](Runner& r, C c) { return r.expectLogged(c, false); }},
+        {"expect-no-message", false, checkNothing,
+         [](Runner& r, C c) { return r.expectNoneLogged(c, true); }},
+        {"expect-no-sound", false, checkNothing,
+         [](Runner& r, C c) { return r.expectNoneLogged(c, false); }},
+        {"expect-pixel", false,
+         [](R r, C c) -> std::string {
+             const auto& a = c.args;
+             if (a.size() != 4 || !formAt(r, c, 0) || !formAt(r, c, 0)->surface())
+                 return "expect-pixel FORM X Y RRGGBB";
+             return coordinate(a[1]) && coordinate(a[2]) && hexColour(a[3].text) ? "" : "bad pixel";
+         },
+         [](Runner& r, C c) {
+             const auto& a = c.args;
+             const Surface& s = *r.app_->form(a[0].text)->surface();
+             const int32_t x = *coordinate(a[1]), y = *coordinate(a[2]);
+             const std::string actual =
+                 s.bounds().contains(x, y) ? hex6(s.pixel(x, y)) : std::string("outside");
+             return r.expect(c, "pixel " + a[1].text + "," + a[2].text, actual, hex6(*hexColour(a[3].text)));
+         }},
+        {"snapshot", false,
+         [](R r, C c) -> std::string {
+             return c.args.size() == 2 && formAt(r, c, 0) && formAt(r, c, 0)->surface() ? ""
+                                                                                      : "snapshot FORM FILE";
+         },
+         [](Runner& r, C c) {
+             std::ofstream f(c.args[1].text, std::ios::binary);
+             writePpm(f, *r.app_->form(c.args[0].text)->surface());
+             return bool(f) || r.fail(c, "cannot write " + shortened(c.args[1].text));
+         }},
+    };
+    return table;
+}
+
+const Runner::Verb* Runner::verb(std::string_view name) {
+    for (const Verb& v : verbs())
+        if (v.name == name) return &v;
+    return nullptr;
 }
 
 std::optional<ScriptError> Runner::check(const std::vector<Command>& script) const {
-    for (const Command& c : script)
-        if (std::string p = problem(c); !p.empty()) return ScriptError{c.line, p};
+    for (const Command& c : script) {
+        const Verb* v = verb(c.verb);
+        std::string problem = v ? v->check(*this, c) : "unknown command " + shortened(c.verb);
+        if (!problem.empty()) return ScriptError{c.line, std::move(problem)};
+    }
     return std::nullopt;
+}
+
+bool Runner::fail(const Command& c, const std::string& what) {
+    out_ << "FAIL line " << c.line << ": " << what << "\n";
+    return false;
 }
 
 bool Runner::expect(const Command& c, const std::string& what, const std::string& actual,
                     const std::string& expected) {
-    if (actual == expected) return true;
-    out_ << "FAIL line " << c.line << ": " << what << " is " << actual << ", expected " << expected
-         << "\n";
-    return false;
+    return actual == expected ||
+           fail(c, shortened(what) + " is " + actual + ", expected " + shortened(expected));
+}
+
+bool Runner::expectLogged(const Command& c, bool box) {
+    auto& log = box ? host_.boxes : host_.sounds;
+    size_t& checked = box ? host_.boxesChecked : host_.soundsChecked;
+    const std::string actual = checked < log.size() ? log[checked++] : "(none)";
+    return expect(c, box ? "message" : "sound", "\"" + actual + "\"", "\"" + c.args[0].text + "\"");
+}
+
+bool Runner::expectNoneLogged(const Command& c, bool box) {
+    auto& log = box ? host_.boxes : host_.sounds;
+    size_t& checked = box ? host_.boxesChecked : host_.soundsChecked;
+    if (checked >= log.size()) return true;
+    const std::string actual = "\"" + log[checked] + "\"";
+    checked = log.size();
+    return expect(c, box ? "unchecked message" : "unchecked sound", actual, "(none)");
 }
 
 int Runner::run(const std::vector<Command>& script) {
     int failures = 0;
     for (const Command& c : script) {
         if (trace) out_ << "[" << app_->scheduler.now() << "] " << c.verb << "\n";
+        const Verb& v = *verb(c.verb);
+        if (v.acts && !state_.running) continue;  // once ended, only the checks mean something
         try {
-            if (!execute(c)) ++failures;
+            if (!v.action(*this, c)) ++failures;
             if (state_.running) app_->repaintAll();
         } catch (const ProgramEnded& e) {
             state_.running = false;
@@ -158,98 +362,6 @@ int Runner::run(const std::vector<Command>& script) {
         }
     }
     return failures;
-}
-
-bool Runner::execute(const Command& c) {
-    const auto& a = c.args;
-    const std::string& v = c.verb;
-    // Once the program has ended only the checks still mean something.
-    const bool acts = v == "advance" || v == "keydown" || v == "keyup" || v == "click" ||
-                      v == "menu" || v == "close" || v == "focus" || v == "help" || v == "call";
-    if (acts && !state_.running) return true;
-    auto formAt = [&](size_t i) { return app_->form(a[i].text); };
-
-    if (v == "advance") {
-        app_->scheduler.advanceTo(app_->scheduler.now() + *number(a[0]));
-    } else if (v == "keydown" || v == "keyup") {
-        const auto key = static_cast<uint16_t>(*number(a[1]));
-        const uint32_t mods = a.size() == 3 ? *modifiers(a[2].text) : 0;
-        if (v == "keydown") formAt(0)->keyDown(key, mods);
-        else formAt(0)->keyUp(key, mods);
-    } else if (v == "click") {
-        auto& ctl = dynamic_cast<Control&>(*formAt(0)->find(a[1].text));
-        if (ctl.showing() && ctl.Enabled()) ctl.click();  // nobody can click what is not there
-    } else if (v == "focus") {
-        formAt(0)->setFocus(&dynamic_cast<Control&>(*formAt(0)->find(a[1].text)));
-    } else if (v == "menu") {
-        dynamic_cast<MenuItem&>(*app_->Form1->find(a[0].text)).click();
-    } else if (v == "close") {
-        formAt(0)->closeBox();
-    } else if (v == "help") {
-        formAt(0)->helpRequest();
-    } else if (v == "call") {
-        const size_t dot = a[0].text.find('.');
-        const auto& handlers = app_->form(a[0].text.substr(0, dot))->handlers();
-        handlers.find(std::string_view(a[0].text).substr(dot + 1))
-            ->second(a.size() == 2 ? std::string_view(a[1].text) : std::string_view());
-    } else if (v == "reply") {
-        Reply r;
-        r.after = *afterPart(c, 2);
-        if (a[0].text == "message") {
-            host_.messageReplies.push_back(r);
-        } else if (a[0].text == "confirm") {
-            r.yes = a[1].text == "yes";
-            host_.confirmReplies.push_back(r);
-        } else {
-            if (a[1].quoted) r.text = a[1].text;
-            host_.inputReplies.push_back(r);
-        }
-    } else if (v == "set") {
-        if (!paths_.set(a[0].text, valueOf(a[1]))) {
-            out_ << "FAIL line " << c.line << ": cannot set " << a[0].text << "\n";
-            return false;
-        }
-    } else if (v == "expect") {
-        return expect(c, a[0].text, formatValue(*paths_.get(a[0].text)), formatValue(valueOf(a[1])));
-    } else if (v == "print") {
-        out_ << a[0].text << " = " << formatValue(*paths_.get(a[0].text)) << "\n";
-    } else if (v == "expect-message" || v == "expect-sound") {
-        const bool box = v == "expect-message";
-        auto& log = box ? host_.boxes : host_.sounds;
-        size_t& checked = box ? host_.boxesChecked : host_.soundsChecked;
-        const std::string actual = checked < log.size() ? log[checked++] : "(none)";
-        return expect(c, box ? "message" : "sound", "\"" + actual + "\"", "\"" + a[0].text + "\"");
-    } else if (v == "expect-no-message" || v == "expect-no-sound") {
-        const bool box = v == "expect-no-message";
-        auto& log = box ? host_.boxes : host_.sounds;
-        size_t& checked = box ? host_.boxesChecked : host_.soundsChecked;
-        if (checked >= log.size()) return true;
-        const std::string actual = "\"" + log[checked] + "\"";
-        checked = log.size();
-        return expect(c, box ? "unchecked message" : "unchecked sound", actual, "(none)");
-    } else if (v == "expect-pixel") {
-        const Surface& s = *formAt(0)->surface();
-        const auto x = static_cast<int32_t>(*number(a[1])), y = static_cast<int32_t>(*number(a[2]));
-        const std::string actual =
-            s.bounds().contains(x, y) ? hex6(s.pixel(x, y)) : std::string("outside");
-        return expect(c, "pixel " + a[1].text + "," + a[2].text, actual, hex6(*hexColour(a[3].text)));
-    } else if (v == "snapshot") {
-        const Surface& s = *formAt(0)->surface();
-        std::ofstream f(a[1].text, std::ios::binary);
-        f << "P6\n" << s.width() << " " << s.height() << "\n255\n";
-        for (int32_t y = 0; y < s.height(); ++y)
-            for (int32_t x = 0; x < s.width(); ++x) {
-                const Pixel p = s.pixel(x, y);
-                const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
-                                     static_cast<char>(p)};
-                f.write(rgb, 3);
-            }
-        if (!f) {
-            out_ << "FAIL line " << c.line << ": cannot write " << a[1].text << "\n";
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace wuselix::sim

@@ -1,9 +1,11 @@
 #pragma once
 // Runs scripts against the whole program on virtual time.
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/Paths.h"
@@ -17,6 +19,10 @@ class TextRenderer;
 }  // namespace wuselix
 
 namespace wuselix::sim {
+
+// The most virtual time one `advance` or one reply's `after` may ask for: an hour. A run stays
+// far from the end of the clock's range, and a script cannot ask for a run that never ends.
+inline constexpr int64_t kMaxAdvanceMs = 3'600'000;
 
 class Runner {
 public:
@@ -34,12 +40,17 @@ public:
     const RunState& state() const { return state_; }
 
 private:
-    // A reason when the command is malformed, else empty.
-    std::string problem(const Command& c) const;
-    // Runs one command; false when an expectation failed.
-    bool execute(const Command& c);
+    // One verb of the script language, checked and run from the same entry.
+    struct Verb;
+    static const std::vector<Verb>& verbs();
+    static const Verb* verb(std::string_view name);
+
+    // An expectation on the logged boxes (or recordings): the oldest unchecked one, or none left.
+    bool expectLogged(const Command& c, bool box);
+    bool expectNoneLogged(const Command& c, bool box);
     bool expect(const Command& c, const std::string& what, const std::string& actual,
                 const std::string& expected);
+    bool fail(const Command& c, const std::string& what);
 
     SimHost host_;
     ScoreStore& store_;

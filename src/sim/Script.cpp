@@ -37,17 +37,36 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& rea
     }
     return true;
 }
+
+enum class LineRead { Line, End, TooLong };
+
+// The next line without its end, read no further than kMaxLineLength bytes.
+LineRead readLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (char c; in.get(c);) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineLength) return LineRead::TooLong;
+        line += c;
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
 }  // namespace
 
 std::vector<Command> parseScript(std::istream& in, std::optional<ScriptError>& error) {
     std::vector<Command> commands;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int64_t number = 1;; ++number) {
+        const LineRead read = readLine(in, line);
+        if (read == LineRead::End) break;
+        if (read == LineRead::TooLong) {
+            error = ScriptError{number, "line longer than " + std::to_string(kMaxLineLength) + " bytes"};
+            break;
+        }
         std::vector<Token> tokens;
         std::string reason;
         if (!tokenize(line, tokens, reason)) {
-            if (!error) error = ScriptError{number, reason};
-            continue;
+            error = ScriptError{number, reason};
+            break;
         }
         if (tokens.empty()) continue;
         Command c{number, tokens.front().text, {}};
@@ -55,6 +74,18 @@ std::vector<Command> parseScript(std::istream& in, std::optional<ScriptError>& e
         commands.push_back(std::move(c));
     }
     return commands;
+}
+
+std::string shortened(std::string_view text) {
+    constexpr size_t kShown = 80;
+    size_t end = 0;
+    for (size_t shown = 0; end < text.size() && shown < kShown; ++shown) {
+        // Whole UTF-8 characters: a cut never splits one.
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    }
+    if (end == text.size()) return std::string(text);
+    return std::string(text.substr(0, end)) + "…";
 }
 
 }  // namespace wuselix::sim

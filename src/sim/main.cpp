@@ -1,6 +1,7 @@
 // wuselix-sim: runs the whole program headless on virtual time, driven by scripts,
 // or played by the monkey for soak runs.
 #include <charconv>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -20,7 +21,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: wuselix-sim [--store FILE] [--trace] [SCRIPT ...]\n"
-                 "       wuselix-sim [--store FILE] --monkey SEED --duration MS\n";
+                 "       wuselix-sim [--store FILE] --monkey SEED --duration MS [SCRIPT ...]\n";
     return 2;
 }
 
@@ -37,10 +38,14 @@ std::unique_ptr<ScoreStore> makeStore(const std::string& path) {
     return std::make_unique<IniScoreStore>(path);
 }
 
-// Reads one script; the first malformed line is reported as an unusable script.
-bool readScript(std::istream& in, std::vector<std::vector<sim::Command>>& into) {
+// Reads one script; a malformed line or a failed read makes it an unusable script.
+bool readScript(std::istream& in, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
     std::optional<sim::ScriptError> error;
     into.push_back(sim::parseScript(in, error));
+    // A whole read ends at the end of the input. Standard input reads through C's stdin,
+    // which keeps its read errors to itself.
+    if (!error && (!in.eof() || in.bad() || (&in == &std::cin && std::ferror(stdin))))
+        error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
     return !error;
 }
@@ -66,26 +71,31 @@ int main(int argc, char** argv) {
     PixelTextRenderer text;
     const std::unique_ptr<ScoreStore> store = makeStore(storePath);
 
+    if (monkeySeed && (!duration || *duration <= 0)) return usage();
+
+    // Every script is read and checked before anything runs. The monkey reads none from
+    // standard input; its scripts set up the state every program run starts from.
+    std::vector<std::vector<sim::Command>> parsed;
+    if (scripts.empty() && !monkeySeed && !readScript(std::cin, "standard input", parsed)) return 2;
+    for (const std::string& path : scripts) {
+        std::ifstream in(path);
+        if (!readScript(in, path, parsed)) return 2;
+    }
+
     if (monkeySeed) {
-        if (!scripts.empty() || !duration || *duration <= 0) return usage();
+        std::vector<sim::Command> start;
+        for (const auto& script : parsed) start.insert(start.end(), script.begin(), script.end());
         const auto seed = static_cast<uint32_t>(*monkeySeed);
-        const sim::MonkeyResult r = sim::runMonkey(seed, *duration, *store, text, std::cout);
+        const sim::MonkeyResult r = sim::runMonkey(seed, *duration, start, *store, text, std::cout);
+        if (r.startError) {
+            std::cout << "ERROR line " << r.startError->line << ": " << r.startError->reason << "\n";
+            return 2;
+        }
         std::cout << "monkey seed " << seed << ": " << r.events << " events, " << r.programRuns
                   << " program runs, " << r.violations << " violations\n";
         return r.violations == 0 ? 0 : 1;
     }
 
-    // Every script is read and checked before anything runs.
-    std::vector<std::vector<sim::Command>> parsed;
-    if (scripts.empty() && !readScript(std::cin, parsed)) return 2;
-    for (const std::string& path : scripts) {
-        std::ifstream in(path);
-        if (!in) {
-            std::cout << "ERROR line 0: cannot read " << path << "\n";
-            return 2;
-        }
-        if (!readScript(in, parsed)) return 2;
-    }
     sim::Runner runner(*store, text, std::cout);
     runner.trace = trace;
     for (const auto& script : parsed)

@@ -2,6 +2,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
+#include "toolkit/Int32.h"
 #include "toolkit/Surface.h"
 
 namespace wuselix {
@@ -30,7 +31,7 @@ void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {
     // Greyed: a white copy one pixel down and right under a grey one.
     Font f = LabelFont;
     f.Colour = clWhite;
-    text.drawText(s, c, box.left + 1, box.top + 1, caption_, f);
+    text.drawText(s, c, wrapAdd(box.left, 1), wrapAdd(box.top, 1), caption_, f);
     f.Colour = clGray;
     text.drawText(s, c, box.left, box.top, caption_, f);
 }

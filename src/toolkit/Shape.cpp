@@ -1,5 +1,6 @@
 #include "toolkit/Shape.h"
 
+#include "toolkit/Int32.h"
 #include "toolkit/Surface.h"
 
 namespace wuselix {
@@ -26,10 +27,10 @@ void Shape::paint(Surface& s, const Rect& clip, TextRenderer&) const {
     if (Pen == PenStyle::Clear || PenWidth <= 0) return;
     const int32_t w = std::min({PenWidth, box.width(), box.height()});
     const Pixel pen = toPixel(PenColor);
-    s.fill(Rect{box.left, box.top, box.right, box.top + w}.intersect(c), pen);
-    s.fill(Rect{box.left, box.bottom - w, box.right, box.bottom}.intersect(c), pen);
-    s.fill(Rect{box.left, box.top, box.left + w, box.bottom}.intersect(c), pen);
-    s.fill(Rect{box.right - w, box.top, box.right, box.bottom}.intersect(c), pen);
+    s.fill(Rect{box.left, box.top, box.right, wrapAdd(box.top, w)}.intersect(c), pen);
+    s.fill(Rect{box.left, wrapSub(box.bottom, w), box.right, box.bottom}.intersect(c), pen);
+    s.fill(Rect{box.left, box.top, wrapAdd(box.left, w), box.bottom}.intersect(c), pen);
+    s.fill(Rect{wrapSub(box.right, w), box.top, box.right, box.bottom}.intersect(c), pen);
 }
 
 std::optional<Value> Shape::getProperty(std::string_view prop) const {

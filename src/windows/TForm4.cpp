@@ -47,7 +47,7 @@ void TForm4::Reveal(Timer& timer, PaintBox& box, std::string_view text, uint32_t
                        Font{"Lucida Sans Unicode", 50, colour}, toPixel(clBlack));
     // Rows 1 .. t-1 of the text; the first tick's rectangle is empty and copies nothing.
     const Rect at = box.boxOnWindow();
-    const Rect target{at.left + 1, at.top + 1, at.left + targetRight, at.top + t};
+    const Rect target{wrapAdd(at.left, 1), wrapAdd(at.top, 1), wrapAdd(at.left, targetRight), wrapAdd(at.top, t)};
     surface()->stretchFrom(textBitmap_, Rect{1, 1, sourceRight, t}, target, at);
     timer.Tag = wrapAdd(t, 1);
     if (timer.Tag != 44) return;
