@@ -5,6 +5,7 @@
 #include <QLockFile>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 
 namespace wuselix {
 
@@ -40,13 +41,24 @@ std::string lockFailure(QLockFile::LockError error) {
     }
 }
 
+// Asks for the lock often rather than with Qt's growing pauses, so that a copy writing again
+// and again cannot keep it from us. A lock left behind counts as stale after kStaleLock.
+bool acquire(QLockFile& lock) {
+    lock.setStaleLockTime(SettingsScoreStore::kStaleLock);
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
 // QSettings takes a lock of its own while it writes. Only a writer holding our lock writes, so
 // such a lock found now was left by a write that died, and QSettings would wait 30 s for it.
 bool clearLeftoverLock(const QString& path) {
     if (!QFileInfo::exists(path)) return true;
     QLockFile leftover(path);
-    leftover.setStaleLockTime(SettingsScoreStore::kStaleLock);
-    if (!leftover.tryLock(kLockWait)) return false;
+    if (!acquire(leftover)) return false;
     leftover.unlock();
     return true;
 }
@@ -103,8 +115,7 @@ std::optional<StoreFailure> SettingsScoreStore::update(const std::function<void(
     if (auto failure = writable()) return failure;
     const std::string where = file_.toStdString();
     QLockFile lock(lockFile_);
-    lock.setStaleLockTime(kStaleLock);
-    if (!lock.tryLock(kLockWait)) return StoreFailure{where, lockFailure(lock.error())};
+    if (!acquire(lock)) return StoreFailure{where, lockFailure(lock.error())};
     if (format_ == QSettings::IniFormat && !clearLeftoverLock(file_ + QStringLiteral(".lock")))
         return StoreFailure{where, lockFailure(QLockFile::LockFailedError)};
 
