@@ -10,6 +10,17 @@ WUSELIX_WITH_E2E=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" scripts/setup.s
 echo "== running the tests"
 ctest --test-dir build --output-on-failure -j2
 
+# The package builds, installs and starts: still running after three seconds is a start.
+echo "== building and installing the package"
+(cd build && cpack -G DEB >/dev/null)
+dpkg -i build/wuselix_*.deb >/dev/null
+status=0
+timeout 3 /usr/bin/wuselix 2>/dev/null || status=$?
+if ((status != 124)); then
+    echo "the installed wuselix ended at once (status $status)"
+    exit 1
+fi
+
 # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails.
 WUSELIX_BUILD_DIR=build-asan WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_SANITIZE=ON -DWUSELIX_DESKTOP=OFF" \
     scripts/setup.sh

@@ -37,6 +37,13 @@ protected:
         game().NextLevel();
         advance(300);
     }
+    // Sets one value of the highscore list, or removes it with nullopt.
+    void setStored(const std::string& name, const std::optional<std::string>& record) {
+        store.update([&](ScoreValues& values) {
+            if (record) values[name] = *record;
+            else values.erase(name);
+        });
+    }
     Shape& shape(std::string_view name) { return game().get<Shape>(name); }
     Pixel pixel(int32_t x, int32_t y) {
         app.repaintAll();

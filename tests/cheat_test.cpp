@@ -71,7 +71,7 @@ TEST_F(Cheat, ThreeRevealsInOneOpeningCountThreeAndCostSixPoints) {
     host.confirmReplies.push_back({true, std::nullopt, 0});
     host.inputReplies.push_back({false, std::string("Mogler"), 0});
     game().EndGame("Game Over");
-    EXPECT_EQ(store.readString("1"), "Mogler}104");  // 100 + 2 x 5 lives - 2 x 3 reveals
+    EXPECT_EQ(store.read().at("1"), "Mogler}104");  // 100 + 2 x 5 lives - 2 x 3 reveals
 }
 
 TEST_F(Cheat, NoCombinationWhileTheInputLineHasTheFocus) {

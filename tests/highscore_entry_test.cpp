@@ -28,13 +28,14 @@ protected:
     Highscore() { skipIntro(); }
 
     void setList(const List& list) {
-        for (int place = 1; place <= 10; ++place) store.removeValue(std::to_string(place));
-        for (const auto& [place, record] : list) store.writeString(std::to_string(place), record);
+        store.update([&](ScoreValues& values) {
+            values.clear();
+            for (const auto& [place, record] : list) values[std::to_string(place)] = record;
+        });
     }
     List list() {
         List l;
-        for (int place = 1; place <= 10; ++place)
-            if (store.valueExists(std::to_string(place))) l[place] = store.readString(std::to_string(place));
+        for (const auto& [place, record] : store.read()) l[std::stoi(place)] = record;
         return l;
     }
     // Lives 0 and "Normal": the final score is the score itself.
@@ -219,8 +220,8 @@ TEST_F(Highscore, TheScoreIsReadAfreshTheBonusIsNot) {
         game().Punkte->Tag = 450;
     });
     game().EnterHighscore();
-    // 402 beat 300; the entries moved down before the name was asked.
-    EXPECT_EQ(whileAsked, (List{{1, "a}300"}, {2, "a}300"}}));
+    // 402 beat 300; nothing is written before the name is known.
+    EXPECT_EQ(whileAsked, (List{{1, "a}300"}}));
     EXPECT_EQ(list(), (List{{1, "b}452"}, {2, "a}300"}}));
 }
 

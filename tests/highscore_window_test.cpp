@@ -51,9 +51,9 @@ TEST_F(HighscoreWindow, AnEmptyStoreShowsNiemandAndZeroInEveryRow) {
 }
 
 TEST_F(HighscoreWindow, EachRecordFillsItsRow) {
-    store.writeString("1", "Anna}900");
-    store.writeString("2", "a}b}c}700");  // the name ends at the first "}", the points follow the last
-    store.writeString("3", "}007");        // an empty name; the digits as stored
+    setStored("1", "Anna}900");
+    setStored("2", "a}b}c}700");  // the name ends at the first "}", the points follow the last
+    setStored("3", "}007");        // an empty name; the digits as stored
     game().Highscor1->click();
     std::vector<Row> expected = emptyRows();
     expected[0] = {"Anna", "900"};
@@ -68,7 +68,7 @@ TEST_F(HighscoreWindow, EachRecordFillsItsRow) {
 }
 
 TEST_F(HighscoreWindow, ARecordWithoutMarkerShowsWhole) {
-    store.writeString("1", "kaputt");
+    setStored("1", "kaputt");
     game().Highscor1->click();
     EXPECT_EQ(rows()[0], (Row{"kaputt", "kaputt"}));
 }
@@ -76,11 +76,11 @@ TEST_F(HighscoreWindow, ARecordWithoutMarkerShowsWhole) {
 // The labels keep what they showed: a place that loses its value keeps its last row, and
 // a later show overwrites only the places that have a value.
 TEST_F(HighscoreWindow, PlacesWithoutValueKeepTheirCaptions) {
-    store.writeString("1", "a}3");
-    store.writeString("2", "b}2");
+    setStored("1", "a}3");
+    setStored("2", "b}2");
     game().Highscor1->click();
-    store.removeValue("2");
-    store.writeString("1", "c}9");
+    setStored("2", std::nullopt);
+    setStored("1", "c}9");
     reopen();
     std::vector<Row> expected = emptyRows();
     expected[0] = {"c", "9"};
@@ -90,7 +90,7 @@ TEST_F(HighscoreWindow, PlacesWithoutValueKeepTheirCaptions) {
 
 TEST_F(HighscoreWindow, EveryShowReadsTheStoreAfresh) {
     game().Highscor1->click();
-    store.writeString("1", "neu}5");
+    setStored("1", "neu}5");
     EXPECT_EQ(rows()[0], (Row{"Niemand", "0"}));  // the open window does not follow the store
     reopen();
     EXPECT_EQ(rows()[0], (Row{"neu", "5"}));

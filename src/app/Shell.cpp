@@ -144,6 +144,12 @@ void Shell::showMessage(std::string_view text) {
     box.exec();
 }
 
+void Shell::showError(std::string_view text) {
+    refreshViews();
+    armClock();
+    QMessageBox::critical(parentForBoxes(), qs(Wusel::Title), shownText(text));
+}
+
 bool Shell::confirm(std::string_view question) {
     refreshViews();
     armClock();

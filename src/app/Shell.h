@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/QtTextRenderer.h"
-#include "app/SettingsScoreStore.h"
 #include "app/SoundPlayer.h"
+#include "store/SettingsScoreStore.h"
 #include "toolkit/Host.h"
 
 class QWidget;
@@ -39,6 +39,7 @@ public:
 
     // Host
     void showMessage(std::string_view text) override;
+    void showError(std::string_view text) override;
     bool confirm(std::string_view question) override;
     std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
                                         std::string_view initial) override;

@@ -198,12 +198,8 @@ private:
         if (!levelPushed_ && (game.level() < 0 || game.level() > 11))
             violation("level counter " + std::to_string(game.level()));
         if (game.Notiz1->Byte1 > 15) violation("animation row " + std::to_string(game.Notiz1->Byte1));
-        for (int place = 1; place <= 10; ++place) {
-            const std::string key = std::to_string(place);
-            if (!store_.valueExists(key)) continue;
-            if (!StrToInt(TextAfterLast(store_.readString(key), '}')))
-                violation("stored record " + key + " is damaged");
-        }
+        for (const auto& [key, record] : store_.read())
+            if (!StrToInt(TextAfterLast(record, '}'))) violation("stored record " + key + " is damaged");
     }
 
     std::mt19937 random_;

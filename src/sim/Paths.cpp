@@ -62,8 +62,9 @@ std::optional<Value> Paths::get(std::string_view path) const {
     }
     if (head == "Store") {
         if (rest.empty()) return std::nullopt;
-        if (!store_.valueExists(rest)) return Value{std::string("none")};
-        return Value{store_.readString(rest)};
+        const ScoreValues values = store_.read();
+        const auto found = values.find(rest);
+        return Value{found == values.end() ? std::string("none") : found->second};
     }
     Form* form = app_.form(head);
     if (!form || rest.empty()) return std::nullopt;
@@ -80,9 +81,11 @@ bool Paths::set(std::string_view path, const Value& v) const {
     if (head == "Store") {
         std::string text;
         if (rest.empty() || !valueAs(v, text)) return false;
-        if (text == "none") store_.removeValue(rest);
-        else store_.writeString(rest, text);
-        return true;
+        // A store that cannot be written makes the command fail.
+        return !store_.update([&](ScoreValues& values) {
+            if (text == "none") values.erase(std::string(rest));
+            else values[std::string(rest)] = text;
+        });
     }
     Form* form = app_.form(head);
     if (!form || rest.empty()) return false;

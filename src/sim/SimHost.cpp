@@ -18,6 +18,9 @@ Reply SimHost::openBox(std::deque<Reply>& queue, std::string_view text) {
 
 void SimHost::showMessage(std::string_view text) { openBox(messageReplies, text); }
 
+// Logged and answered like any other message box.
+void SimHost::showError(std::string_view text) { openBox(messageReplies, text); }
+
 bool SimHost::confirm(std::string_view question) { return openBox(confirmReplies, question).yes; }
 
 std::optional<std::string> SimHost::inputBox(std::string_view, std::string_view prompt,

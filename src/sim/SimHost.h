@@ -35,6 +35,7 @@ public:
     std::vector<std::string> urls;
 
     void showMessage(std::string_view text) override;
+    void showError(std::string_view text) override;
     bool confirm(std::string_view question) override;
     std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
                                         std::string_view initial) override;

@@ -2,6 +2,8 @@
 // The only ways the Qt-free core reaches the outside world. The desktop shell and the
 // headless runner each implement these.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ public:
     virtual ~Host() = default;
     // Modal boxes run a nested loop: enabled timers keep ticking until the box closes.
     virtual void showMessage(std::string_view text) = 0;
+    // A message box with the error icon.
+    virtual void showError(std::string_view text) = 0;
     // A Yes/No question; true only for Yes.
     virtual bool confirm(std::string_view question) = 0;
     // An input box; nullopt for every way of closing other than OK.
@@ -30,17 +34,26 @@ public:
     [[noreturn]] virtual void endProgram(int exitCode) = 0;
 };
 
-// The per-user highscore store: one key holding string values "1" to "10".
-// Every call opens and closes the store; a write is durable when it returns.
+// The values of the highscore list by name ("1" to "10"); a free place has no value.
+using ScoreValues = std::map<std::string, std::string, std::less<>>;
+
+// Why the list could not be written: the place of the store and a short reason, in German.
+struct StoreFailure {
+    std::string where;
+    std::string reason;
+    bool operator==(const StoreFailure&) const = default;
+};
+
+// The per-user highscore store. Nothing is cached: every call sees the list as it is now,
+// whoever else (another copy of the game) wrote it.
 class ScoreStore {
 public:
     virtual ~ScoreStore() = default;
-    virtual bool openKey() = 0;  // creates the key when missing
-    virtual bool valueExists(std::string_view name) = 0;
-    virtual std::string readString(std::string_view name) = 0;  // "" when missing
-    virtual void writeString(std::string_view name, std::string_view value) = 0;
-    // The game never deletes a value; test tools do.
-    virtual void removeValue(std::string_view name) = 0;
+    virtual ScoreValues read() = 0;
+    // One transaction: with the store locked, change edits the list as it is now, and every
+    // value it changed is written in one atomic write, durable when update returns.
+    // On failure nothing is written.
+    virtual std::optional<StoreFailure> update(const std::function<void(ScoreValues&)>& change) = 0;
 };
 
 class TextRenderer {

@@ -72,15 +72,15 @@ TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 243, fa
 
 void TForm5::FormShow() {
     setFocus(BitBtn1);
-    ScoreStore& store = app_.store;
-    store.openKey();
+    const ScoreValues values = app_.store.read();
     for (int32_t i = 1; i <= 10; ++i) {
         const std::string place = std::to_string(i);
         // Places without a value keep whatever their labels showed last.
-        if (!store.valueExists(place)) continue;
+        const auto found = values.find(place);
+        if (found == values.end()) continue;
         Label& score = get<Label>("P" + place);
         Label& name = get<Label>("n" + place);
-        const std::string record = store.readString(place);
+        const std::string& record = found->second;
         score.setCaption(TextAfterLast(record, '}'));
         name.setCaption(std::string_view(record).substr(0, record.find('}')));
     }

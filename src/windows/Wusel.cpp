@@ -41,6 +41,11 @@ void Wusel::message(std::string_view text) {
     host.showMessage(text);
 }
 
+void Wusel::error(std::string_view text) {
+    repaintAll();
+    host.showError(text);
+}
+
 bool Wusel::confirm(std::string_view question) {
     repaintAll();
     return host.confirm(question);

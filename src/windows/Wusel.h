@@ -46,6 +46,7 @@ public:
 
     // Modal boxes: pending repaints are carried out as the box opens.
     void message(std::string_view text);
+    void error(std::string_view text);
     bool confirm(std::string_view question);
     std::optional<std::string> input(std::string_view caption, std::string_view prompt,
                                      std::string_view initial);
