@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
-          fonts-dejavu-core fonts-liberation2)
+          libfreetype-dev fonts-wine fonts-dejavu-core)
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox)
 fi
