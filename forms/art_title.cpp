@@ -16,26 +16,32 @@ namespace {
 constexpr Pixel kBlue = 0x0000FF, kLime = 0x00FF00, kPoint = 0xFFFF00;
 
 // A word in the windows' bitmap font from its cap line to its baseline, every font pixel a
-// scale x scale block. left receives where each letter starts; the i of "Wuselix" loses its
-// dot, which Wuselix's own face replaces.
-Art letterShape(std::string_view word, int scale, std::vector<int>& left) {
+// scale x scale block. Its i loses its dot, which Wuselix's own face replaces.
+struct Lettering {
+    Art shape;
+    int dotX = 0, stemTop = 0;  // the middle of the i's stem and where the stem begins
+};
+Lettering letterShape(std::string_view word, int scale) {
     GlyphTextRenderer text;
     const Font font{"MS Sans Serif", -11, clWhite};
     const fontdata::Strike& strike = GlyphTextRenderer::strikeFor(font);
     const int top = strike.glyphs['W'].top, xHeight = strike.glyphs['x'].top;
     const int width = text.textWidth(word, font), height = strike.ascent - top;
     Surface mask(width, height);
-    text.drawText(mask, mask.bounds(), 0, -top, word, font, std::nullopt);
-    for (size_t i = 0; i < word.size(); ++i)
-        left.push_back(text.textWidth(word.substr(0, i), font) * scale);
-    for (size_t i = 0; i < word.size(); ++i)
-        if (word[i] == 'i')
-            mask.fill(Rect{left[i] / scale, 0, text.textWidth(word.substr(0, i + 1), font), xHeight - top}, 0);
-    Art shape = blankArt(width * scale, height * scale);
+    text.drawText(mask, mask.bounds(), 0, -top, word, font);
+    Lettering l;
+    if (const size_t i = word.find('i'); i != std::string_view::npos) {
+        const int left = text.textWidth(word.substr(0, i), font);
+        mask.fill(Rect{left, 0, text.textWidth(word.substr(0, i + 1), font), xHeight - top}, 0);
+        const fontdata::Glyph& g = strike.glyphs['i'];
+        l.dotX = (left + g.left) * scale + g.width * scale / 2;
+        l.stemTop = (xHeight - top) * scale;
+    }
+    l.shape = blankArt(width * scale, height * scale);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (mask.pixel(x, y)) fillRect(shape, x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, 0xFFFFFF);
-    return shape;
+            if (mask.pixel(x, y)) fillRect(l.shape, x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, 0xFFFFFF);
+    return l;
 }
 
 // Draws a lettering shape at (x, y): a dark red drop shadow, a dark rim around the letters
@@ -74,11 +80,10 @@ Art titlePicture() {
     fillBackground(a, 0x000000);
 
     // The name, with Wuselix's face as the dot on the i.
-    std::vector<int> left;
-    const Art shape = letterShape("Wuselix", 4, left);
-    const int nameX = (165 - shape.pixels.width()) / 2, nameY = 18;
-    drawLettering(a, shape, nameX, nameY);
-    stamp(a, playerPicture(false, Gaze::Front), nameX + left[5] - 1, nameY - 12);
+    const Lettering name = letterShape("Wuselix", 4);
+    const int nameX = (165 - name.shape.pixels.width()) / 2, nameY = 18;
+    drawLettering(a, name.shape, nameX, nameY);
+    stamp(a, playerPicture(false, Gaze::Front), nameX + name.dotX - 7, nameY + name.stemTop - 17);
 
     // Two walls of the maze; the lower one carries "Start".
     drawWall(a, 0, 58, 165, 83);
