@@ -38,11 +38,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const Rect box = control_.boxOnWindow();
-        Surface window(box.right, box.bottom);  // only the control's own box is used
-        // The parent's background shows where the object draws nothing.
-        window.fill(box, parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
-        control_.paint(window, box, control_.Owner()->textRenderer());
-        QPainter(this).drawImage(0, 0, imageOf(window).copy(box.left, box.top, box.width(), box.height()));
+        // What lies under the object shows where it draws nothing: a transparent label is
+        // drawn on black and on white, and only the pixels it set in both are kept.
+        const auto drawnOn = [&](Pixel background) {
+            Surface window(box.right, box.bottom);  // only the control's own box is used
+            window.fill(box, background);
+            control_.paint(window, box, control_.Owner()->textRenderer());
+            return imageOf(window).copy(box.left, box.top, box.width(), box.height());
+        };
+        auto* label = dynamic_cast<Label*>(&control_);
+        if (!label || !label->Transparent) {
+            QPainter(this).drawImage(0, 0, drawnOn(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF));
+            return;
+        }
+        QImage onBlack = drawnOn(0x000000).convertToFormat(QImage::Format_ARGB32);
+        const QImage onWhite = drawnOn(0xFFFFFF);
+        for (int y = 0; y < onBlack.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(onBlack.scanLine(y));
+            const auto* other = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+            for (int x = 0; x < onBlack.width(); ++x)
+                if ((row[x] & 0xFFFFFF) != (other[x] & 0xFFFFFF)) row[x] = 0;
+        }
+        QPainter(this).drawImage(0, 0, onBlack);
     }
 
 private:
