@@ -10,7 +10,7 @@
 #include "game/TForm1.h"
 #include "sim/SimHost.h"
 #include "support/MemoryScoreStore.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
 
@@ -33,7 +33,7 @@ using namespace wuselix;
 // The program with a game running, its modal boxes closing at once.
 struct Game {
     MemoryScoreStore store;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     sim::SimHost host;
     Wusel app{host, store, text};
     TForm1& form = *app.Form1;

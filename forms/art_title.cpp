@@ -7,7 +7,7 @@
 
 #include "forms/ArtKit.h"
 #include "forms/ArtParts.h"
-#include "forms/PixelFont.h"
+#include "support/GlyphTextRenderer.h"
 
 namespace wuselix::forms {
 
@@ -15,35 +15,33 @@ namespace {
 
 constexpr Pixel kBlue = 0x0000FF, kLime = 0x00FF00, kPoint = 0xFFFF00;
 
-// The glyphs side by side, each trimmed to its inked columns, one glyph column apart,
-// every font pixel a scale x scale block. left receives where each glyph starts.
-Art letterShape(const std::vector<Glyph>& glyphs, int scale, std::vector<int>& left) {
-    const auto inked = [](const Glyph& g, int col) {
-        return std::any_of(g.begin(), g.end(), [col](uint8_t row) { return (row & (0x10 >> col)) != 0; });
-    };
-    std::vector<std::pair<int, int>> spans;  // first and last inked column
-    int columns = -1;
-    for (const Glyph& g : glyphs) {
-        int first = 0, last = 4;
-        while (first < 4 && !inked(g, first)) ++first;
-        while (last > first && !inked(g, last)) --last;
-        spans.emplace_back(first, last);
-        columns += last - first + 2;
+// A word in the windows' bitmap font from its cap line to its baseline, every font pixel a
+// scale x scale block. Its i loses its dot, which Wuselix's own face replaces.
+struct Lettering {
+    Art shape;
+    int dotX = 0, stemTop = 0;  // the middle of the i's stem and where the stem begins
+};
+Lettering letterShape(std::string_view word, int scale) {
+    GlyphTextRenderer text;
+    const Font font{"MS Sans Serif", -11, clWhite};
+    const fontdata::Strike& strike = GlyphTextRenderer::strikeFor(font);
+    const int top = strike.glyphs['W'].top, xHeight = strike.glyphs['x'].top;
+    const int width = text.textWidth(word, font), height = strike.ascent - top;
+    Surface mask(width, height);
+    text.drawText(mask, mask.bounds(), 0, -top, word, font);
+    Lettering l;
+    if (const size_t i = word.find('i'); i != std::string_view::npos) {
+        const int left = text.textWidth(word.substr(0, i), font);
+        mask.fill(Rect{left, 0, text.textWidth(word.substr(0, i + 1), font), xHeight - top}, 0);
+        const fontdata::Glyph& g = strike.glyphs['i'];
+        l.dotX = (left + g.left) * scale + g.width * scale / 2;
+        l.stemTop = (xHeight - top) * scale;
     }
-    Art shape = blankArt(columns * scale, 7 * scale);
-    int col0 = 0;
-    for (size_t i = 0; i < glyphs.size(); ++i) {
-        const auto [first, last] = spans[i];
-        left.push_back(col0 * scale);
-        for (int row = 0; row < 7; ++row)
-            for (int col = first; col <= last; ++col)
-                if (glyphs[i][static_cast<size_t>(row)] & (0x10 >> col)) {
-                    const int x = (col0 + col - first) * scale;
-                    fillRect(shape, x, row * scale, x + scale, (row + 1) * scale, 0xFFFFFF);
-                }
-        col0 += last - first + 2;
-    }
-    return shape;
+    l.shape = blankArt(width * scale, height * scale);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (mask.pixel(x, y)) fillRect(l.shape, x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, 0xFFFFFF);
+    return l;
 }
 
 // Draws a lettering shape at (x, y): a dark red drop shadow, a dark rim around the letters
@@ -82,20 +80,17 @@ Art titlePicture() {
     fillBackground(a, 0x000000);
 
     // The name, with Wuselix's face as the dot on the i.
-    std::vector<Glyph> name;
-    for (const char32_t c : std::u32string_view(U"Wuselix")) name.push_back(pixelGlyph(c));
-    name[5][0] = 0;
-    std::vector<int> left;
-    const Art shape = letterShape(name, 4, left);
-    const int nameX = (165 - shape.pixels.width()) / 2, nameY = 18;
-    drawLettering(a, shape, nameX, nameY);
-    stamp(a, playerPicture(false, Gaze::Front), nameX + left[5] - 1, nameY - 12);
+    const Lettering name = letterShape("Wuselix", 4);
+    const int nameX = (165 - name.shape.pixels.width()) / 2, nameY = 18;
+    drawLettering(a, name.shape, nameX, nameY);
+    stamp(a, playerPicture(false, Gaze::Front), nameX + name.dotX - 7, nameY + name.stemTop - 17);
 
     // Two walls of the maze; the lower one carries "Start".
     drawWall(a, 0, 58, 165, 83);
     drawWall(a, 0, 125, 165, 150);
     // "Start" sits exactly where the window's clickable "Start" caption is drawn over it.
-    drawPixelText(a.pixels, a.pixels.bounds(), 24, 132, "Start", 11, 0xFFFF00, false);
+    GlyphTextRenderer().drawText(a.pixels, a.pixels.bounds(), 24, 132, "Start",
+                                 Font{"MS Sans Serif", -11, clYellow}, std::nullopt);
 
     // Between the walls a saucer chases Wuselix, who eats his way along a row of points.
     stamp(a, saucerPicture(Gaze::Right), 12, 96);

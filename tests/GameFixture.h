@@ -8,7 +8,7 @@
 #include "game/TForm1.h"
 #include "sim/SimHost.h"
 #include "support/MemoryScoreStore.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
 #include "windows/TForm4.h"
@@ -51,7 +51,7 @@ protected:
     }
 
     MemoryScoreStore store;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     sim::SimHost host;
     Wusel app{host, store, text};
 };

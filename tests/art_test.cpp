@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "forms/Art.h"
-#include "forms/PixelFont.h"
 
 using namespace wuselix;
 using namespace wuselix::forms;
@@ -239,74 +237,4 @@ TEST(Art, AppIconIsCrispAtEverySize) {
         std::set<Pixel> colours(icon.data(), icon.data() + size * size);
         EXPECT_LE(colours.size(), 24u);
     }
-}
-
-TEST(PixelFont, DrawsInsideTheClipOnly) {
-    Surface s(120, 40, 0x000080);
-    const Rect clip{10, 5, 40, 20};
-    drawPixelText(s, clip, 4, 3, "Hallo Welt", 16, 0xFFFF00, false);
-    int inside = 0;
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 120; ++x) {
-            if (s.pixel(x, y) == 0x000080) continue;
-            EXPECT_TRUE(clip.contains(x, y)) << x << "," << y;
-            inside += s.pixel(x, y) == 0xFFFF00;
-        }
-    EXPECT_GT(inside, 20);
-}
-
-TEST(PixelFont, GlyphsScaleByWholeFactors) {
-    struct Case {
-        int height, scale;
-    };
-    for (const Case c : {Case{1, 1}, {8, 1}, {11, 1}, {13, 1}, {16, 2}, {23, 2}, {32, 4}}) {
-        Surface s(200, 60, 0);
-        drawPixelText(s, s.bounds(), 2, 3, "H", c.height, 0xFFFFFF, false);
-        int top = 99, bottom = -1, right = -1;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < 200; ++x)
-                if (s.pixel(x, y)) top = std::min(top, y), bottom = std::max(bottom, y), right = std::max(right, x);
-        EXPECT_EQ(top, 3) << c.height;
-        EXPECT_EQ(bottom - top + 1, 7 * c.scale) << c.height;
-        EXPECT_EQ(right - 2 + 1, 5 * c.scale) << c.height;
-        EXPECT_EQ(pixelTextWidth("H", c.height), 6 * c.scale) << c.height;
-    }
-}
-
-TEST(PixelFont, WidthCountsCharactersNotBytes) {
-    EXPECT_EQ(pixelTextWidth("", 13), 0);
-    EXPECT_EQ(pixelTextWidth("äöüß", 13), pixelTextWidth("aous", 13));
-    EXPECT_EQ(pixelTextWidth("Leben:5", 32), 7 * 6 * 4);
-    // Broken UTF-8 counts one box per byte that cannot start a character.
-    EXPECT_EQ(pixelTextWidth("\xE2\x82", 8), 2 * 6);
-    EXPECT_EQ(pixelTextWidth("a\xC3", 8), 2 * 6);
-}
-
-TEST(PixelFont, GermanLettersAndUnknownCharacters) {
-    const auto render = [](std::string_view text, bool italic = false) {
-        Surface s(40, 20, 0);
-        drawPixelText(s, s.bounds(), 1, 1, text, 8, 0xFFFFFF, italic);
-        return s;
-    };
-    const Surface blank(40, 20, 0);
-    for (const char* umlaut : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"}) {
-        EXPECT_NE(render(umlaut), blank) << umlaut;
-        EXPECT_NE(render(umlaut), render("\xE2\x82\xAC")) << umlaut << " drew the unknown box";
-    }
-    EXPECT_NE(render("ä"), render("a"));
-    EXPECT_NE(render("Ü"), render("U"));
-    // Unknown characters draw one and the same small box.
-    EXPECT_NE(render("\xE2\x82\xAC"), blank);
-    EXPECT_EQ(render("\xE2\x82\xAC"), render("\xE2\x98\x83"));
-    EXPECT_EQ(render("\xFF"), render("\xE2\x98\x83"));
-    EXPECT_EQ(render(" "), blank);
-    EXPECT_NE(render("Abc", true), render("Abc", false));
-}
-
-TEST(PixelFont, FarOffPositionsDrawNothing) {
-    Surface s(50, 20, 0);
-    drawPixelText(s, s.bounds(), INT_MAX - 3, INT_MAX - 3, "Wuselix", 32, 0xFFFFFF, true);
-    drawPixelText(s, s.bounds(), INT_MIN, INT_MIN, "Wuselix", 32, 0xFFFFFF, true);
-    drawPixelText(s, Rect{0, 0, 0, 0}, 0, 0, "Wuselix", 8, 0xFFFFFF, false);
-    EXPECT_EQ(s, Surface(50, 20, 0));
 }

@@ -272,7 +272,7 @@ struct Replay {
 // A game in level 3 in which enemy 2 is pushed onto enemy 1 every half second.
 Replay playOverlappingEnemies() {
     MemoryScoreStore store;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     sim::SimHost host;
     Wusel app{host, store, text};
     host.clock = &app.scheduler;

@@ -31,6 +31,7 @@ public:
     int32_t textWidth(std::string_view text, const Font&) override {
         return static_cast<int32_t>(text.size()) * kCell;
     }
+    int32_t cellHeight(const Font& font) override { return font.Height < 0 ? -font.Height : font.Height; }
 };
 
 constexpr Pixel kBlack = 0x000000, kWhite = 0xFFFFFF, kRed = 0xFF0000, kYellow = 0xFFFF00;

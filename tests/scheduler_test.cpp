@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 #include "toolkit/Form.h"
 #include "toolkit/Scheduler.h"
 #include "toolkit/Timer.h"
@@ -12,7 +12,7 @@ using namespace wuselix;
 namespace {
 struct Clock : ::testing::Test {
     Scheduler clock;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     Form form{"F", clock, text, 10, 10, false};
     std::vector<std::pair<std::string, int64_t>> ticks;
     Timer& timer(const std::string& name, int32_t interval) {

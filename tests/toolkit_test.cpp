@@ -6,7 +6,7 @@
 #include "toolkit/Scheduler.h"
 #include "toolkit/Shape.h"
 #include "toolkit/Timer.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 
 using namespace wuselix;
 
@@ -32,7 +32,7 @@ TEST(BoxTests, InsetTestCountsSharedEdgesButNotOnePixelMore) {
 
 TEST(BoxTests, BoxesMeetIgnoresVisibilityButBoxMeetsShapeDoesNot) {
     Scheduler clock;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     Form form("F", clock, text, 100, 100, true);
     Shape& s = form.add<Shape>("s");
     s.setBounds(10, 10, 5, 5);
@@ -55,7 +55,7 @@ TEST(BoxTests, ParkedObjectsNeverMeetThePlayfieldAndSumsWrap) {
 
 TEST(Lookup, IgnoresCaseAndFindsNothingForUnknownNames) {
     Scheduler clock;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     Form form("F", clock, text, 10, 10, false);
     Shape& g20 = form.add<Shape>("g20");
     Shape& p106 = form.add<Shape>("p106");

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/QtTextRenderer.h"
 #include "app/SoundPlayer.h"
 #include "store/SettingsScoreStore.h"
+#include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 
 class QWidget;
@@ -56,7 +56,7 @@ private:
     int64_t virtualNow();
     QWidget* parentForBoxes() const;
 
-    QtTextRenderer text_;
+    GlyphTextRenderer text_;
     SettingsScoreStore store_;
     SoundPlayer sound_;
     std::unique_ptr<Wusel> app_;

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,9 +11,7 @@
 #include "app/BevelFrame.h"
 #include "app/KeyMap.h"
 #include "app/OkGlyph.h"
-#include "app/ShownText.h"
 #include "app/Shell.h"
-#include "app/SymbolGlyph.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
@@ -27,33 +23,14 @@ namespace {
 
 QColor qcolor(Color c) { return QColor::fromRgb(toPixel(c)); }
 
-QFont qfont(const Font& f) {
-    const bool sansSerif = f.Name == "MS Sans Serif";
-    QFont q(sansSerif ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
-    // The stand-in runs a little wider than the bitmap face the texts were laid out for;
-    // narrowed slightly, the long help texts fit their widths instead of running off the page.
-    if (sansSerif) q.setStretch(94);
-    q.setPixelSize(std::max(f.Height < 0 ? -f.Height : f.Height, 1));
-    q.setItalic(f.Italic);
-    q.setBold(f.Bold);
-    q.setUnderline(f.Underline);
-    return q;
-}
-
 QImage imageOf(const Surface& s) {
     return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
                   static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32)
         .copy();
 }
 
-// Shapes and pictures draw nothing of text.
-struct NoText : TextRenderer {
-    void drawText(Surface&, const Rect&, int32_t, int32_t, std::string_view, const Font&,
-                  std::optional<uint32_t>) override {}
-    int32_t textWidth(std::string_view, const Font&) override { return 0; }
-};
-
-// Draws a shape or a picture the way the core draws it on the game window.
+// Draws a shape, a picture or a label the way the core draws it on the game window, texts
+// with the same glyphs.
 class SceneWidget : public QWidget {
 public:
     SceneWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {}
@@ -61,12 +38,28 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         const Rect box = control_.boxOnWindow();
-        Surface window(box.right, box.bottom);  // only the control's own box is used
-        // The parent's background shows where the object draws nothing.
-        window.fill(box, parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF);
-        NoText noText;
-        control_.paint(window, box, noText);
-        QPainter(this).drawImage(0, 0, imageOf(window).copy(box.left, box.top, box.width(), box.height()));
+        // What lies under the object shows where it draws nothing: a transparent label is
+        // drawn on black and on white, and only the pixels it set in both are kept.
+        const auto drawnOn = [&](Pixel background) {
+            Surface window(box.right, box.bottom);  // only the control's own box is used
+            window.fill(box, background);
+            control_.paint(window, box, control_.Owner()->textRenderer());
+            return imageOf(window).copy(box.left, box.top, box.width(), box.height());
+        };
+        auto* label = dynamic_cast<Label*>(&control_);
+        if (!label || !label->Transparent) {
+            QPainter(this).drawImage(0, 0, drawnOn(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF));
+            return;
+        }
+        QImage onBlack = drawnOn(0x000000).convertToFormat(QImage::Format_ARGB32);
+        const QImage onWhite = drawnOn(0xFFFFFF);
+        for (int y = 0; y < onBlack.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(onBlack.scanLine(y));
+            const auto* other = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
+            for (int x = 0; x < onBlack.width(); ++x)
+                if ((row[x] & 0xFFFFFF) != (other[x] & 0xFFFFFF)) row[x] = 0;
+        }
+        QPainter(this).drawImage(0, 0, onBlack);
     }
 
 private:
@@ -99,24 +92,9 @@ SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
 
 QWidget* SideWindow::build(Control& c, QWidget* parent) {
     QWidget* w = nullptr;
-    if (auto* l = dynamic_cast<Label*>(&c); l && l->LabelFont.Name == "Marlett") {
-        w = new SymbolGlyph(*l, parent);
-    } else if (l) {
-        auto* q = new QLabel(parent);
-        q->setFont(qfont(l->LabelFont));
-        QPalette pal = q->palette();
-        pal.setColor(QPalette::WindowText, qcolor(l->LabelFont.Colour));
-        q->setPalette(pal);
-        // A label with room for two lines wraps within its width; the others fit their text.
-        q->setWordWrap(l->Height() >= 2 * QFontMetrics(q->font()).height());
-        q->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if (!l->Transparent) {
-            q->setAutoFillBackground(true);
-            pal.setColor(QPalette::Window, qcolor(l->BackColor));
-            q->setPalette(pal);
-        }
-        if (l->OnClick) q->setCursor(Qt::PointingHandCursor);
-        w = q;
+    if (auto* l = dynamic_cast<Label*>(&c)) {
+        w = new SceneWidget(c, parent);
+        if (l->OnClick) w->setCursor(Qt::PointingHandCursor);
     } else if (auto* b = dynamic_cast<Button*>(&c)) {
         auto* q = new QPushButton(QString::fromStdString(b->Caption), parent);
         if (b->Kind == Button::BitBtnKind::bkOK) q->setIcon(okGlyph());
@@ -170,14 +148,10 @@ void SideWindow::sync() {
         if (dynamic_cast<TabSheet*>(c)) continue;  // the tab widget shows its pages
         w->setVisible(c->Visible());
         w->setEnabled(c->Enabled());
-        if (auto* l = dynamic_cast<Label*>(c); l && qobject_cast<QLabel*>(w)) {
-            auto* q = static_cast<QLabel*>(w);
-            if (std::string& given = captions_[c]; given != l->Caption()) {
-                given = l->Caption();
-                // A caption from outside (a name in the highscore list) may be of any length.
-                q->setText(q->wordWrap() ? QString::fromStdString(given) : shownText(given));
-            }
-            if (q->wordWrap() == false) q->adjustSize();
+        if (dynamic_cast<Label*>(c)) {
+            // A label fitted to a new caption (a name in the highscore list) has new bounds.
+            w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
+            w->update();
         } else if (auto* e = dynamic_cast<Edit*>(c)) {
             auto* q = static_cast<QLineEdit*>(w);
             if (q->text().toStdString() != e->Text) q->setText(QString::fromStdString(e->Text));

@@ -29,7 +29,6 @@ private:
     Form& form_;
     Shell& shell_;
     std::map<Control*, QWidget*> widgets_;
-    std::map<Control*, std::string> captions_;  // what each label was last given
     bool syncing_ = false;
 };
 

@@ -3,8 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "app/Shell.h"
 #include "app/AppIcon.h"
+#include "app/DesignFont.h"
+#include "app/Shell.h"
 
 namespace {
 // The program's own icon at the usual sizes, drawn from source like every picture.
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Wuselix"));
     QApplication::setDesktopFileName(QStringLiteral("wuselix"));
     QApplication::setWindowIcon(windowIcon());
+    wuselix::useDesignFont();
     wuselix::Shell shell;
     shell.start();
     return QApplication::exec();

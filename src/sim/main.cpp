@@ -13,7 +13,7 @@
 #include "sim/Runner.h"
 #include "store/SettingsScoreStore.h"
 #include "support/MemoryScoreStore.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 
 using namespace wuselix;
 
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         else scripts.push_back(arg);
         if ((arg == "--monkey" && !monkeySeed) || (arg == "--duration" && !duration)) return usage();
     }
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     const std::unique_ptr<ScoreStore> store = makeStore(storePath);
 
     if (monkeySeed && (!duration || *duration <= 0)) return usage();

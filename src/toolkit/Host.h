@@ -64,6 +64,8 @@ public:
     virtual void drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text,
                           const Font& font, std::optional<uint32_t> background = std::nullopt) = 0;
     virtual int32_t textWidth(std::string_view text, const Font& font) = 0;
+    // The height of a line: the characters plus the font's internal leading.
+    virtual int32_t cellHeight(const Font& font) = 0;
 };
 
 }  // namespace wuselix

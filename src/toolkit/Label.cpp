@@ -25,15 +25,41 @@ void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {
     if (c.empty()) return;
     if (!Transparent) s.fill(c, toPixel(BackColor));
     if (Enabled()) {
-        text.drawText(s, c, box.left, box.top, caption_, LabelFont);
+        drawCaption(s, c, box.left, box.top, text, LabelFont);
         return;
     }
     // Greyed: a white copy one pixel down and right under a grey one.
     Font f = LabelFont;
     f.Colour = clWhite;
-    text.drawText(s, c, wrapAdd(box.left, 1), wrapAdd(box.top, 1), caption_, f);
+    drawCaption(s, c, wrapAdd(box.left, 1), wrapAdd(box.top, 1), text, f);
     f.Colour = clGray;
-    text.drawText(s, c, box.left, box.top, caption_, f);
+    drawCaption(s, c, box.left, box.top, text, f);
+}
+
+void Label::drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, TextRenderer& text,
+                        const Font& font) const {
+    if (!WordWrap) {
+        text.drawText(s, clip, x, y, caption_, font);
+        return;
+    }
+    // Each line takes as many whole words as fit; a word wider than the label stands alone.
+    const std::string_view all = caption_;
+    const int32_t line = text.cellHeight(font);
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t end = all.find(' ', start + 1);
+        while (end != std::string_view::npos) {
+            const size_t next = all.find(' ', end + 1);
+            const size_t candidate = next == std::string_view::npos ? all.size() : next;
+            if (text.textWidth(all.substr(start, candidate - start), font) > Width()) break;
+            end = next;
+        }
+        if (end == std::string_view::npos) end = all.size();
+        text.drawText(s, clip, x, y, all.substr(start, end - start), font);
+        y = wrapAdd(y, line);
+        start = end;
+        while (start < all.size() && all[start] == ' ') ++start;
+    }
 }
 
 std::optional<Value> Label::getProperty(std::string_view prop) const {

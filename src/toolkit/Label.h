@@ -18,6 +18,8 @@ public:
     Font LabelFont;
     // The label grows and shrinks with its caption (in width), as the platform's labels do.
     bool AutoSize = false;
+    // The caption breaks into lines between words to stay within the label's width.
+    bool WordWrap = false;
     bool Transparent = true;
     Color BackColor = clBlack;
     std::function<void()> OnClick;
@@ -32,6 +34,9 @@ public:
     bool setProperty(std::string_view prop, const Value& v) override;
 
 private:
+    void drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, TextRenderer& text,
+                     const Font& font) const;
+
     std::string caption_;
 };
 

@@ -112,8 +112,9 @@ void TForm2::buildPages() {
         l.LabelFont = font;
         l.setCaption(caption);
         if (width == 0) {  // sized to its text
+            l.AutoSize = true;
             width = textRenderer().textWidth(caption, font);
-            height = (font.Height < 0 ? -font.Height : font.Height) + 2;
+            height = textRenderer().cellHeight(font);
         }
         l.setBounds(left, top, width, height);
         return l;
@@ -146,7 +147,8 @@ void TForm2::buildPages() {
     Shape7 = &shape("Shape7", Objects, 8, 200, 25, 25, clRed);
 
     auto textLabel = [&](const TextRow& r) {
-        label(r.name, r.page, r.left, r.top, r.width, r.height, r.caption, text);
+        Label& l = label(r.name, r.page, r.left, r.top, r.width, r.height, r.caption, text);
+        l.WordWrap = !l.AutoSize;
     };
     for (const TextRow& r : kTexts) textLabel(r);
 

@@ -1,0 +1,111 @@
+#include "support/GlyphTextRenderer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "toolkit/Surface.h"
+
+namespace wuselix {
+
+namespace {
+
+// A character the platform's 8-bit text cannot hold comes out as a question mark, as does a
+// byte that is no part of a valid UTF-8 sequence.
+constexpr uint8_t kUnknown = '?';
+
+template <typename Visit>
+void forEachCharacter(std::string_view text, Visit visit) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                                : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length != 0 && i + length <= text.size();
+        uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
+        for (size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<uint8_t>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            cp = cp << 6 | (next & 0x3Fu);
+        }
+        if (!valid) {
+            visit(kUnknown);
+            ++i;
+            continue;
+        }
+        visit(static_cast<uint8_t>(cp <= 0xFF ? cp : kUnknown));
+        i += length;
+    }
+}
+
+int64_t advanceOf(std::string_view text, const fontdata::Strike& strike) {
+    int64_t pen = 0;
+    forEachCharacter(text, [&](uint8_t c) { pen += strike.glyphs[c].advance; });
+    return pen;
+}
+
+int32_t pixels(int64_t pen64) { return static_cast<int32_t>((pen64 + 32) >> 6); }
+
+// A rectangle given in 64-bit coordinates, clamped into the 32-bit plane.
+Rect clampedRect(int64_t x, int64_t y, int64_t w, int64_t h) {
+    auto clamp = [](int64_t v) {
+        return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                        std::numeric_limits<int32_t>::max()));
+    };
+    return {clamp(x), clamp(y), clamp(x + w), clamp(y + h)};
+}
+
+}  // namespace
+
+const fontdata::Strike& GlyphTextRenderer::strikeFor(const Font& font) {
+    const fontdata::Strike* nearest = nullptr;
+    auto distance = [&](const fontdata::Strike& s) {
+        return std::abs(int64_t{s.height} - font.Height) * 4 + (s.bold != font.Bold) + (s.italic != font.Italic);
+    };
+    for (size_t i = 0; i < fontdata::kStrikeCount; ++i) {
+        const fontdata::Strike& s = fontdata::kStrikes[i];
+        if (s.name != font.Name) continue;
+        if (!nearest || distance(s) < distance(*nearest)) nearest = &s;
+    }
+    return nearest ? *nearest : fontdata::kStrikes[0];
+}
+
+void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_t y,
+                                 std::string_view text, const Font& font,
+                                 std::optional<uint32_t> background) {
+    const Rect c = clip.intersect(s.bounds());
+    if (c.empty()) return;
+    const fontdata::Strike& strike = strikeFor(font);
+    const int64_t width = pixels(advanceOf(text, strike));
+    if (background) s.fill(clampedRect(x, y, width, strike.cellHeight).intersect(c), *background);
+    const Pixel colour = toPixel(font.Colour);
+    auto inside = [&](int64_t px, int64_t py) {
+        return px >= c.left && px < c.right && py >= c.top && py < c.bottom;
+    };
+    int64_t pen = 0;
+    forEachCharacter(text, [&](uint8_t ch) {
+        const fontdata::Glyph& g = strike.glyphs[ch];
+        const int64_t left = x + int64_t{pixels(pen)} + g.left, top = int64_t{y} + g.top;
+        pen += g.advance;
+        if (!clampedRect(left, top, g.width, g.height).intersects(c)) return;
+        const uint8_t* row = strike.bits + g.offset;
+        const int pitch = (g.width + 7) / 8;
+        for (int gy = 0; gy < g.height; ++gy, row += pitch)
+            for (int gx = 0; gx < g.width; ++gx)
+                if (row[gx / 8] & (0x80 >> (gx % 8)) && inside(left + gx, top + gy))
+                    s.setPixel(static_cast<int32_t>(left + gx), static_cast<int32_t>(top + gy), colour);
+    });
+    if (font.Underline)
+        s.fill(clampedRect(x, int64_t{y} + strike.underlineTop, width, strike.underlineThickness).intersect(c),
+               colour);
+}
+
+int32_t GlyphTextRenderer::textWidth(std::string_view text, const Font& font) {
+    const int64_t w = pixels(advanceOf(text, strikeFor(font)));
+    return static_cast<int32_t>(std::min<int64_t>(w, std::numeric_limits<int32_t>::max()));
+}
+
+int32_t GlyphTextRenderer::cellHeight(const Font& font) { return strikeFor(font).cellHeight; }
+
+}  // namespace wuselix
