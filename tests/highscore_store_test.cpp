@@ -24,7 +24,7 @@
 #include "game/TForm1.h"
 #include "sim/SimHost.h"
 #include "store/SettingsScoreStore.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
 
@@ -388,7 +388,7 @@ struct Copy {
         app.Form1->EnterHighscore();
     }
     NameHost host;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     Wusel app;
 };
 

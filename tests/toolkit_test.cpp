@@ -106,7 +106,7 @@ TEST(Rect, EdgesAndSizesWrapAtTheEndOfTheRange) {
 // A shape whose box wraps past the end of the range paints the rows its edges span.
 TEST(Shape, ABoxThatWrapsPaintsWithoutOverflow) {
     Scheduler clock;
-    PixelTextRenderer text;
+    GlyphTextRenderer text;
     Form form("F", clock, text, 8, 8, true);
     Shape& shape = form.add<Shape>("s");
     shape.setBounds(INT32_MIN, 2, -694, 3);
