@@ -27,7 +27,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -135,7 +137,41 @@ public:
     int underlineThickness() const { return underlineThickness_; }
 
     Baked bake(unsigned codePoint) {
-        FT_UInt index = FT_Get_Char_Index(face_, symbol_ ? 0xF000 + codePoint : codePoint);
+        // fonts-wine's Marlett has no key cap "R": it is put together from the four pieces of
+        // the raised 3-D frame ("c" to "f"), which make the same key outline.
+        if (symbol_ && codePoint == 'R' && index(codePoint) == 0) return united({'c', 'd', 'e', 'f'});
+        return bakeGlyph(codePoint);
+    }
+
+private:
+    FT_UInt index(unsigned codePoint) const {
+        return FT_Get_Char_Index(face_, symbol_ ? 0xF000 + codePoint : codePoint);
+    }
+
+    // The glyphs of the code points laid over each other on their common origin.
+    Baked united(std::initializer_list<unsigned> codePoints) {
+        std::vector<Baked> parts;
+        for (unsigned cp : codePoints) parts.push_back(bakeGlyph(cp));
+        Baked u{parts[0].left, parts[0].top, 0, {}};
+        int right = parts[0].left, bottom = parts[0].top;
+        for (const Baked& b : parts) {
+            u.left = std::min(u.left, b.left);
+            u.top = std::min(u.top, b.top);
+            right = std::max(right, b.left + b.grid.width);
+            bottom = std::max(bottom, b.top + b.grid.height);
+            u.advance = std::max(u.advance, b.advance);
+        }
+        u.grid = Grid{right - u.left, bottom - u.top,
+                      std::vector<uint8_t>(static_cast<size_t>((right - u.left) * (bottom - u.top)))};
+        for (Baked& b : parts)
+            for (int y = 0; y < b.grid.height; ++y)
+                for (int x = 0; x < b.grid.width; ++x)
+                    if (b.grid.at(x, y)) u.grid.at(b.left - u.left + x, b.top - u.top + y) = 1;
+        return u;
+    }
+
+    Baked bakeGlyph(unsigned codePoint) {
+        FT_UInt index = this->index(codePoint);
         // A character the face lacks is drawn as its missing-character glyph.
         if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_MONO)) FT_Load_Glyph(face_, 0, FT_LOAD_TARGET_MONO);
         FT_GlyphSlot slot = face_->glyph;
@@ -168,7 +204,6 @@ public:
         return b;
     }
 
-private:
     Grid gridOf(const FT_Bitmap& source) {
         FT_Bitmap bytes;
         FT_Bitmap_Init(&bytes);
