@@ -13,6 +13,7 @@
 #include "app/SettingsScoreStore.h"
 #include "app/SoundPlayer.h"
 #include "toolkit/Host.h"
+#include "toolkit/ModalBox.h"
 
 class QWidget;
 
@@ -39,6 +40,7 @@ public:
 
     // Host
     void showMessage(std::string_view text) override;
+    void showError(std::string_view text) override;
     bool confirm(std::string_view question) override;
     std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
                                         std::string_view initial) override;
@@ -54,6 +56,9 @@ private:
     void refreshViews();
     int64_t virtualNow();
     QWidget* parentForBoxes() const;
+    // Shows a message, question or error box; the index of the button chosen, -1 for none.
+    int runBox(const ModalBox& facts);
+    void bringToFront(QWidget& w);
 
     QtTextRenderer text_;
     SettingsScoreStore store_;

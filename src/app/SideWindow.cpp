@@ -103,6 +103,7 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
         w = new SymbolGlyph(*l, parent);
     } else if (l) {
         auto* q = new QLabel(parent);
+        q->setTextFormat(Qt::PlainText);  // names and scores from the list are never markup
         q->setFont(qfont(l->LabelFont));
         QPalette pal = q->palette();
         pal.setColor(QPalette::WindowText, qcolor(l->LabelFont.Colour));

@@ -52,7 +52,7 @@ void TForm1::EnterHighscore() {
         const std::optional<int32_t> storedScore = StrToInt(scoreText);
         if (!storedScore) {
             // A damaged record: say so and leave the list alone; the caller goes on.
-            app_.message("'" + std::string(scoreText) + "' ist kein gültiger Integerwert");
+            app_.error("'" + std::string(scoreText) + "' ist kein gültiger Integerwert");
             return;
         }
         if (*storedScore >= wrapAdd(Punkte->Tag, bonus)) continue;

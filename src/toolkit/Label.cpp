@@ -37,7 +37,7 @@ void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {
 
 std::optional<Value> Label::getProperty(std::string_view prop) const {
     if (prop == "Caption") return Value{caption_};
-    if (prop == "Font.Color") return Value{int64_t{LabelFont.Colour}};
+    if (prop == "Transparent") return Value{Transparent};
     return Control::getProperty(prop);
 }
 

@@ -25,6 +25,9 @@ public:
     ~Wusel();
 
     static constexpr std::string_view Title = "Wuselix 1.0";
+    // The work area of the desktop that centred windows are centred on; the desktop
+    // shell puts the real one here before the first window is shown.
+    Rect Desktop{0, 0, 1024, 768};
 
     Scheduler scheduler;
     Host& host;
@@ -46,6 +49,7 @@ public:
 
     // Modal boxes: pending repaints are carried out as the box opens.
     void message(std::string_view text);
+    void error(std::string_view text);
     bool confirm(std::string_view question);
     std::optional<std::string> input(std::string_view caption, std::string_view prompt,
                                      std::string_view initial);
