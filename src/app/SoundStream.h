@@ -10,8 +10,6 @@
 namespace wuselix {
 
 class SoundStream : public QIODevice {
-    Q_OBJECT
-
 public:
     static constexpr int kRate = 44100;  // every recording's rate divides it
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the desktop program for real: Xvfb, a PulseAudio null sink, xdotool key and mouse
 # events. Checks the windows, pixels that must hold, that the intro music and the sound
-# that stops it were really played, and that "Ende" exits with code 0.
+# that stops it were really played, and that "Ende" exits with code 0. Then once more under
+# a window manager (openbox): window titles exactly as the captions, message boxes wide
+# enough for their whole title and without minimise and maximise, and the level strip.
 set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -100,6 +102,78 @@ echo "     sound: ${length}s heard, RMS ${rms:-0}"
 check "the intro music was heard, looped, and stopped at Esc" \
     awk -v l="$length" 'BEGIN { exit !(l > 3.0 && l < 6.5) }'
 check "the recording is not silent" awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.02) }'
+
+# ---- Under a window manager.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+# A colour's pixel count in a box of a screenshot: count SHOT RRGGBB X Y W H.
+count() { convert "$work/$1.png" -crop "$5x$6+$3+$4" -depth 8 txt:- | grep -c "#$2" || true; }
+# A window's client box on the screen, as X Y W H.
+client_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x, y, w, h}'
+}
+# The width a title bar needs for a title: the text in openbox's bold title font, and room
+# for the window icon and up to three buttons.
+title_width() {
+    echo $(( $(convert -density 96 -font DejaVu-Sans-Bold -pointsize 8 label:"$1" -format %w info:) + 4 * 20 ))
+}
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix-wm.log" 2>&1 &
+game=$!
+pids+=($game)
+sleep 3
+xdotool key Escape
+sleep 1.5
+game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
+check "[wm] the game window is shown" test -n "$game_window"
+check "[wm] its title is exactly its caption" test "$(xdotool getwindowname "$game_window")" = "Level 1"
+check "[wm] its _NET_WM_NAME too" bash -c "xprop -id $game_window _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = \"Level 1\"'"
+read -r X Y W H < <(client_box "$game_window")
+top=$((Y + H - 414))
+
+# Turbo on ("Optionen" > "Turbo"), so that the enemies soon catch a player standing still.
+xdotool mousemove $((X + 70)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key Down Down Return
+sleep 0.5
+xdotool mousemove $((X + 280)) $((top + 200)) click 1  # the title picture starts a game
+sleep 0.3
+shot strip
+# "Leben:5" in red ends before "Punkte:0" begins at x 144; its black background covers
+# nothing of the yellow "P".
+check "[wm] the lives caption is drawn left of x 144" test "$(count strip FF0000 "$X" $((top + 384)) 144 30)" -gt 0
+check "[wm] nothing of the lives label at x 144 and right of it" test "$(count strip FF0000 $((X + 144)) $((top + 384)) 424 30)" -eq 0
+check "[wm] the \"P\" of \"Punkte\" shows at x 144 to 170" test "$(count strip FFFF00 $((X + 144)) $((top + 384)) 26 30)" -gt 0
+
+# Lives lost one after the other, each with its box, until "Game Over" and the question.
+boxes=0 narrow=0 sizable=0
+for _ in $(seq 120); do
+    if [[ -n "$(xdotool search --onlyvisible --name '^Bestätigung$' 2>/dev/null)" ]]; then break; fi
+    box=$(xdotool search --onlyvisible --name '^Wuselix 1.0$' 2>/dev/null | head -1)
+    if [[ -n "$box" ]]; then
+        sleep 0.3
+        shot box
+        cp "$work/box.png" "$work/last-box.png"
+        read -r _ _ bw _ < <(client_box "$box")
+        (( bw >= $(title_width "Wuselix 1.0") )) || narrow=$((narrow + 1))
+        xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep -q 'MAXIMIZE\|MINIMIZE' && sizable=$((sizable + 1))
+        boxes=$((boxes + 1))
+        xdotool windowactivate --sync "$box" key Return 2>/dev/null
+    fi
+    sleep 0.25
+done
+check "[wm] lives were lost and the game ended with message boxes" test "$boxes" -ge 2
+check "[wm] every message box shows its whole title" test "$narrow" -eq 0
+check "[wm] no message box can be minimised or maximised" test "$sizable" -eq 0
+question=$(xdotool search --onlyvisible --name '^Bestätigung$' | head -1)
+check "[wm] the highscore question follows" test -n "$question"
+[[ -n "$question" ]] && xdotool windowactivate --sync "$question" key Escape
+sleep 0.5
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+[[ -n "${WUSELIX_E2E_SHOTS:-}" ]] && cp "$work"/strip.png "$work"/last-box.png "$WUSELIX_E2E_SHOTS"/ 2>/dev/null
 
 echo "e2e: $failures checks failed"
 exit $((failures > 0))
