@@ -178,9 +178,12 @@ int Shell::runBox(const ModalBox& facts) {
                     parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
     box.setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
+    // Yes and No keep their order under every desktop's button layout.
+    const bool yesNo = facts.buttons.size() == 2;
     for (const std::string& caption : facts.buttons)
-        buttons.push_back(box.addButton(qs(caption), buttons.empty() ? QMessageBox::AcceptRole
-                                                                     : QMessageBox::RejectRole));
+        buttons.push_back(box.addButton(qs(caption), !yesNo          ? QMessageBox::AcceptRole
+                                                     : buttons.empty() ? QMessageBox::YesRole
+                                                                       : QMessageBox::NoRole));
     box.setDefaultButton(buttons.front());  // Enter takes the first, Esc the last
     box.setEscapeButton(buttons.back());
     // QMessageBox sizes itself to its text alone; a spacer across its grid widens it.
