@@ -191,6 +191,9 @@ int Shell::runBox(const ModalBox& facts) {
         grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
+    // Fixed before it is first shown: a window manager decides then whether to offer
+    // maximising, and a box is never resized.
+    box.setFixedSize(box.sizeHint());
     box.exec();
     const auto chosen = std::ranges::find(buttons, box.clickedButton());
     return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
@@ -219,6 +222,7 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
         edit->setMaxLength(255);
         edit->selectAll();
     }
+    box.setFixedSize(box.sizeHint());
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }

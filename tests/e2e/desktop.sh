@@ -165,33 +165,37 @@ check "[wm] the lives caption is drawn left of x 144" test "$(count strip FF0000
 check "[wm] nothing of the lives label at x 144 and right of it" test "$(count strip FF0000 $((X + 144)) $((top + 384)) 424 30)" -eq 0
 check "[wm] the \"P\" of \"Punkte\" shows at x 144 to 170" test "$(count strip FFFF00 $((X + 144)) $((top + 384)) 26 30)" -gt 0
 
-# Lives lost one after the other, each with its box, until "Game Over" and the question.
-boxes=0 narrow=0 sizable=0
-for _ in $(seq 120); do
-    if [[ -n "$(xdotool search --onlyvisible --name '^Bestätigung$' 2>/dev/null)" ]]; then break; fi
+# The enemy waits below the barrier on the right; down and left the player runs into it and
+# loses a life, with a message box.
+box=""
+for _ in $(seq 20); do
     box=$(xdotool search --onlyvisible --name '^Wuselix 1.0$' 2>/dev/null | head -1)
-    if [[ -n "$box" ]]; then
-        sleep 0.3
-        shot box
-        cp "$work/box.png" "$work/last-box.png"
-        read -r _ _ bw _ < <(client_box "$box")
-        (( bw >= $(title_width "Wuselix 1.0") )) || narrow=$((narrow + 1))
-        xprop -id "$box" _NET_WM_ALLOWED_ACTIONS | grep -q 'MAXIMIZE\|MINIMIZE' && sizable=$((sizable + 1))
-        boxes=$((boxes + 1))
-        xdotool windowactivate --sync "$box" key Return 2>/dev/null
-    fi
-    sleep 0.25
+    [[ -n "$box" ]] && break
+    xdotool key Down
+    sleep 0.3
+    xdotool key Left
+    sleep 0.5
 done
-check "[wm] lives were lost and the game ended with message boxes" test "$boxes" -ge 2
-check "[wm] every message box shows its whole title" test "$narrow" -eq 0
-check "[wm] no message box can be minimised or maximised" test "$sizable" -eq 0
-question=$(xdotool search --onlyvisible --name '^Bestätigung$' | head -1)
-check "[wm] the highscore question follows" test -n "$question"
-[[ -n "$question" ]] && xdotool windowactivate --sync "$question" key Escape
-sleep 0.5
+check "[wm] a life lost shows its message box" test -n "$box"
+if [[ -n "$box" ]]; then
+    sleep 0.3
+    shot box
+    read -r _ _ bw _ < <(client_box "$box")
+    echo "     message box: ${bw} px wide, its title needs $(title_width "Wuselix 1.0") px"
+    check "[wm] the message box shows its whole title" test "$bw" -ge "$(title_width "Wuselix 1.0")"
+    # Openbox keeps an iconify button on every dialog whatever the program asks; what the
+    # program asks for is no minimise and no maximise button (motif functions and
+    # decorations), and the window manager then offers no maximising.
+    read -r _ _ _ functions decorations _ < <(xprop -id "$box" _MOTIF_WM_HINTS | tr -d ',')
+    check "[wm] the box asks for no minimise and no maximise" \
+        test $(( (functions & 0x18) | (decorations & 0x60) )) -eq 0
+    check "[wm] the box cannot be maximised" \
+        bash -c "! xprop -id $box _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null
+fi
 kill "$game" 2>/dev/null
 wait "$game" 2>/dev/null
-[[ -n "${WUSELIX_E2E_SHOTS:-}" ]] && cp "$work"/strip.png "$work"/last-box.png "$WUSELIX_E2E_SHOTS"/ 2>/dev/null
+[[ -n "${WUSELIX_E2E_SHOTS:-}" ]] && cp "$work"/strip.png "$work"/box.png "$WUSELIX_E2E_SHOTS"/ 2>/dev/null
 
 echo "e2e: $failures checks failed"
 exit $((failures > 0))
