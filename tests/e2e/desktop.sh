@@ -102,24 +102,22 @@ echo "     sound: ${length}s heard, RMS ${rms:-0}"
 check "the intro music was heard, looped, and stopped at Esc" \
     awk -v l="$length" 'BEGIN { exit !(l > 3.0 && l < 6.5) }'
 check "the recording is not silent" awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.02) }'
-# Where Esc cut the music off: the largest step between two samples in the last 2 ms before
-# the silence. Stopped mid-wave it would be as large as the music; faded out it is small.
-cut_step=$(sox "$work/sound.wav" -c 1 -t dat - 2>/dev/null | awk '
+# Where Esc cut the music off: its level in the last millisecond before the silence against
+# the 100 ms before. Stopped mid-wave the music keeps its level to the end (a ratio near 1,
+# heard as a click); faded out it ends low.
+cut=$(sox "$work/sound.wav" -c 1 -t dat - 2>/dev/null | awk '
     !/^;/ { v[n++] = $2 }
     END {
         last = -1
         for (i = n - 1; i >= 0; --i) if (v[i] > 0.01 || v[i] < -0.01) { last = i; break }
-        if (last < 0) { print 1; exit }
-        step = 0
-        for (i = last - 88; i <= last; ++i) {
-            if (i < 1) continue
-            d = v[i + 1] - v[i]; if (d < 0) d = -d
-            if (d > step) step = d
-        }
-        print step
+        if (last < 4500) { print "1 1"; exit }
+        s = 0; for (i = last - 43; i <= last; ++i) s += v[i] * v[i]; tail = sqrt(s / 44)
+        s = 0; for (i = last - 4500; i < last - 44; ++i) s += v[i] * v[i]; body = sqrt(s / 4456)
+        printf "%.3f %.4f\n", tail / body, (v[last] < 0 ? -v[last] : v[last])
     }')
-echo "     largest step at the cut: ${cut_step}"
-check "the music ends without a click" awk -v s="${cut_step:-1}" 'BEGIN { exit !(s < 0.05) }'
+read -r cut_ratio cut_step <<<"$cut"
+echo "     at the cut: level ${cut_ratio} of the music's, last step ${cut_step}"
+check "the music ends without a click" awk -v r="${cut_ratio:-1}" 'BEGIN { exit !(r < 0.5) }'
 
 # ---- Under a window manager.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
