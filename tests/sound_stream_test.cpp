@@ -33,7 +33,6 @@ SoundStream::Samples loud(int16_t level, size_t frames) {
 
 TEST(SoundStream, ACutRecordingFadesUnderTheNextInsteadOfJumping) {
     SoundStream s;
-    s.open(QIODevice::ReadOnly);
     const auto first = loud(30000, 44100), second = loud(0, 44100);
     s.start(first, false);
     std::vector<int16_t> heard = pull(s, 1000);
@@ -48,7 +47,6 @@ TEST(SoundStream, ACutRecordingFadesUnderTheNextInsteadOfJumping) {
 
 TEST(SoundStream, ALoopJoinsItsEndToItsStartWithoutAGap) {
     SoundStream s;
-    s.open(QIODevice::ReadOnly);
     SoundStream::Samples ramp{{}, SoundStream::kRate};
     for (int16_t i = 0; i < 100; ++i) ramp.frames.push_back(static_cast<int16_t>(i * 100));
     s.start(ramp, true);
@@ -59,7 +57,6 @@ TEST(SoundStream, ALoopJoinsItsEndToItsStartWithoutAGap) {
 
 TEST(SoundStream, ALowerRateIsHeldForWholeOutputFrames) {
     SoundStream s;
-    s.open(QIODevice::ReadOnly);
     const SoundStream::Samples quarter{{100, 200, 300}, SoundStream::kRate / 4};  // 11025 Hz
     s.start(quarter, false);
     const std::vector<int16_t> heard = pull(s, 12);
@@ -68,7 +65,6 @@ TEST(SoundStream, ALowerRateIsHeldForWholeOutputFrames) {
 
 TEST(SoundStream, FallsIdleOnlyAfterTheSoundAndItsTrailingSilence) {
     SoundStream s;
-    s.open(QIODevice::ReadOnly);
     EXPECT_FALSE(s.busy());
     EXPECT_TRUE(pull(s, 100).empty());  // nothing to give before any sound
     const auto shortSound = loud(1000, 441);  // 10 ms

@@ -53,7 +53,6 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
     if (!device.isFormatSupported(format)) return;
     for (const Recording& recording : allRecordings())
         if (auto samples = decode(recording)) voices_.push_back({&recording, std::move(*samples)});
-    stream_.open(QIODevice::ReadOnly);
     sink_ = new QAudioSink(device, format, this);
     sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
     // Once everything has been heard the sink stops, so silence costs nothing.

@@ -19,6 +19,10 @@ public:
         uint32_t rate = kRate;
     };
 
+    // Open from the start and unbuffered: a buffer would hold back up to 16 KB of the old
+    // recording, heard after a new one was asked for.
+    SoundStream() { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+
     // Starts a recording; what plays now fades out under it.
     void start(const Samples& samples, bool looped);
     // True while something sounds or the silence after the last sound is still due.
