@@ -146,6 +146,15 @@ game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
 check "[wm] the game window is shown" test -n "$game_window"
 check "[wm] its title is exactly its caption" test "$(xdotool getwindowname "$game_window")" = "Level 1"
 check "[wm] its _NET_WM_NAME too" bash -c "xprop -id $game_window _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = \"Level 1\"'"
+# F11 switches to full screen and back; the playfield scales as when maximised.
+xdotool key F11
+sleep 1
+check "[wm] F11 shows the game full screen" bash -c "xprop -id $game_window _NET_WM_STATE | grep -q FULLSCREEN"
+read -r _ _ fw fh < <(client_box "$game_window")
+check "[wm] full screen fills the screen" test "$fw x $fh" = "1024 x 768"
+xdotool key F11
+sleep 1
+check "[wm] F11 again brings the normal window back" bash -c "! xprop -id $game_window _NET_WM_STATE | grep -q FULLSCREEN"
 read -r X Y W H < <(client_box "$game_window")
 top=$((Y + H - 414))
 
