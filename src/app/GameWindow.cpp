@@ -1,6 +1,7 @@
 #include "app/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <map>
 
@@ -14,9 +15,22 @@ GameWindow::GameWindow(TForm1& form, Shell& shell) : form_(form), shell_(shell) 
     auto* view = new SurfaceView(form, shell, this);
     setCentralWidget(view);
     buildMenu();
-    move(18, 7);
+    move(form.Left, form.Top);
     resize(form.ClientWidth(), form.ClientHeight() + menuBar()->sizeHint().height());
     view->setFocus();
+    view->installEventFilter(this);
+}
+
+bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
+    // F11 is the desktop's: it switches between full screen and the normal window (the
+    // playfield scales as when maximised), and the game never hears of it.
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QMainWindow::eventFilter(watched, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() != Qt::Key_F11) return false;
+    if (e->type() == QEvent::KeyPress && !k->isAutoRepeat())
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
+    return true;
 }
 
 void GameWindow::buildMenu() {

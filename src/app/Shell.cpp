@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +33,38 @@ namespace {
 // racing through every missed tick.
 constexpr int64_t kMaxLagMs = 250;
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Title bar and buttons as the border asks for: a tool window and a box have a close
+// box only, a sizable window also minimise and maximise.
+Qt::WindowFlags windowFlagsFor(BorderStyle border) {
+    const Qt::WindowFlags titled =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    switch (border) {
+    case BorderStyle::Sizeable: return Qt::Window | titled | Qt::WindowMinMaxButtonsHint;
+    case BorderStyle::ToolWindow: return Qt::Tool | titled;
+    case BorderStyle::Dialog: return Qt::Dialog | titled;
+    case BorderStyle::None: return Qt::Window | Qt::FramelessWindowHint;
+    }
+    return Qt::Window;
+}
+
+QMessageBox::Icon qicon(BoxIcon icon) {
+    switch (icon) {
+    case BoxIcon::None: return QMessageBox::NoIcon;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A window manager shortens a title that does not fit its bar; the box is made wide enough
+// for the title in the bar's bold font, beside the window's icon and its close box.
+int widthForTitle(const QString& title) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    constexpr int kIconAndButtons = 96;
+    return QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kIconAndButtons;
+}
 }  // namespace
 
 Shell::Shell() {
@@ -42,10 +78,14 @@ Shell::~Shell() = default;
 void Shell::start() {
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, store_, text_);
+    const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
+    app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
     windows_.resize(app_->forms().size());
     const auto forms = app_->forms();
-    for (size_t i = 0; i < forms.size(); ++i)
+    for (size_t i = 0; i < forms.size(); ++i) {
         forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
+        forms[i]->onBringToFront = [this, i](Form&) { bringToFront(window(i)); };
+    }
     call([this] { app_->run(); });
 }
 
@@ -53,21 +93,14 @@ void Shell::start() {
 QWidget& Shell::window(size_t i) {
     if (windows_[i]) return *windows_[i];
     Wusel& a = *app_;
+    Form& form = *a.forms()[i];
     switch (i) {
-    case 0: {
-        auto* intro = new SurfaceView(*a.Form4, *this);
-        intro->setWindowFlags(Qt::FramelessWindowHint);
-        windows_[i].reset(intro);
-        break;
-    }
+    case 0: windows_[i] = std::make_unique<SurfaceView>(form, *this); break;
     case 1: windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this); break;
-    case 2:
-        windows_[i] = std::make_unique<SideWindow>(*a.Form2, *this, Qt::Tool);
-        windows_[i]->setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
-        break;
-    case 3: windows_[i] = std::make_unique<SideWindow>(*a.Form3, *this, Qt::Window); break;
-    default: windows_[i] = std::make_unique<SideWindow>(*a.Form5, *this, Qt::Window); break;
+    default: windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window); break;
     }
+    windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
+    windows_[i]->setWindowTitle(qs(form.Caption));
     return *windows_[i];
 }
 
@@ -77,13 +110,14 @@ void Shell::follow(size_t i, bool visible) {
         return;
     }
     QWidget& w = window(i);
-    if (i == 0) return w.showMaximized();
-    // The help window and the cheat console open centred on the desktop.
-    if (i == 2 || i == 3) {
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        w.move(screen.center() - w.rect().center());
-    }
-    if (i == 4) w.move(192, 103);
+    const Form& form = *app_->forms()[i];
+    if (form.State == WindowState::Maximized) return w.showMaximized();
+    // Where the window asked to be: its design place, or centred as it was shown.
+    w.move(form.Left, form.Top);
+    bringToFront(w);
+}
+
+void Shell::bringToFront(QWidget& w) {
     w.show();
     w.raise();
     w.activateWindow();
@@ -136,47 +170,59 @@ QWidget* Shell::parentForBoxes() const {
     return windows_[1].get();
 }
 
-void Shell::showMessage(std::string_view text) {
+int Shell::runBox(const ModalBox& facts) {
     refreshViews();
     armClock();  // the timers still enabled go on inside the box's loop
-    // A message may quote a damaged highscore record of any length.
-    QMessageBox box(QMessageBox::NoIcon, qs(Wusel::Title), shownText(text), QMessageBox::Ok, parentForBoxes());
+    // A message may quote a damaged highscore record of any length, never as markup.
+    QMessageBox box(qicon(facts.icon), qs(facts.caption), shownText(facts.text), QMessageBox::NoButton,
+                    parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> buttons;
+    // Yes and No keep their order under every desktop's button layout.
+    const bool yesNo = facts.buttons.size() == 2;
+    for (const std::string& caption : facts.buttons)
+        buttons.push_back(box.addButton(qs(caption), !yesNo          ? QMessageBox::AcceptRole
+                                                     : buttons.empty() ? QMessageBox::YesRole
+                                                                       : QMessageBox::NoRole));
+    box.setDefaultButton(buttons.front());  // Enter takes the first, Esc the last
+    box.setEscapeButton(buttons.back());
+    // QMessageBox sizes itself to its text alone; a spacer across its grid widens it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    // Fixed before it is first shown: a window manager decides then whether to offer
+    // maximising, and a box is never resized.
+    box.setFixedSize(box.sizeHint());
     box.exec();
+    const auto chosen = std::ranges::find(buttons, box.clickedButton());
+    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
 }
 
-void Shell::showError(std::string_view text) {
-    refreshViews();
-    armClock();
-    QMessageBox::critical(parentForBoxes(), qs(Wusel::Title), shownText(text));
-}
+void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text)); }
 
-bool Shell::confirm(std::string_view question) {
-    refreshViews();
-    armClock();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), qs(question),
-                    QMessageBox::NoButton, parentForBoxes());
-    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes;
-}
+void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text)); }
+
+bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question)) == 0; }
 
 std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
                                            std::string_view initial) {
     refreshViews();
     armClock();
-    QInputDialog box(parentForBoxes());
-    box.setWindowTitle(qs(caption));
-    box.setLabelText(qs(prompt));
-    box.setTextValue(qs(initial));
-    box.setOkButtonText(QStringLiteral("OK"));
-    box.setCancelButtonText(QStringLiteral("Abbrechen"));
+    const ModalBox facts = wuselix::inputBox(caption, prompt, initial);
+    QInputDialog box(parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
+    box.setWindowTitle(qs(facts.caption));
+    box.setLabelText(qs(facts.text));
+    box.setTextValue(qs(facts.preset));
+    box.setOkButtonText(qs(facts.buttons.front()));
+    box.setCancelButtonText(qs(facts.buttons.back()));
+    if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    box.setMinimumWidth(widthForTitle(box.windowTitle()));
     if (auto* edit = box.findChild<QLineEdit*>()) {
         edit->setMaxLength(255);
         edit->selectAll();
     }
+    box.setFixedSize(box.sizeHint());
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }

@@ -13,6 +13,7 @@
 #include "store/SettingsScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
+#include "toolkit/ModalBox.h"
 
 class QWidget;
 
@@ -55,6 +56,9 @@ private:
     void refreshViews();
     int64_t virtualNow();
     QWidget* parentForBoxes() const;
+    // Shows a message, question or error box; the index of the button chosen, -1 for none.
+    int runBox(const ModalBox& facts);
+    void bringToFront(QWidget& w);
 
     GlyphTextRenderer text_;
     SettingsScoreStore store_;

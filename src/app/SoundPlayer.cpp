@@ -1,10 +1,9 @@
 #include "app/SoundPlayer.h"
 
 #include <QAudioDevice>
-#include <QByteArray>
-#include <QFile>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QMediaDevices>
-#include <QSoundEffect>
 #include <algorithm>
 #include <optional>
 
@@ -15,79 +14,63 @@ namespace wuselix {
 
 namespace {
 
-// Qt's sound effect drops the last 90-120 ms of whatever it plays; this much silence
-// after a one-shot sound lets the whole recording be heard.
-constexpr uint32_t kTailPaddingMs = 150;
+// Enough buffered sound to ride out a busy moment of the program, little enough that a
+// new sound starts at once.
+constexpr int kBufferMs = 80;
 
-void putLe32(QByteArray& bytes, qsizetype at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-// The recording as a file image for QSoundEffect, which only loads from a URL: the
-// header and samples, then (for a one-shot sound) silence, with the sizes fixed up.
-QByteArray playbackCopy(const Recording& recording, const WaveInfo& info, bool padTail) {
-    const auto* raw = reinterpret_cast<const char*>(recording.bytes.data());
-    QByteArray copy(raw, qsizetype{info.dataOffset} + info.dataBytes);
-    if (padTail) {
-        const uint32_t frameBytes = info.channels * (info.bitsPerSample / 8u);
-        const uint32_t frames = info.sampleRate * kTailPaddingMs / 1000;
-        const char silence = info.bitsPerSample == 8 ? char(0x80) : char(0);  // 8-bit is unsigned
-        copy.append(qsizetype{frames} * frameBytes, silence);
+// The samples of a PCM recording as signed 16-bit, its first channel only; nullopt for a
+// layout the game does not carry.
+std::optional<SoundStream::Samples> decode(const Recording& recording) {
+    const auto info = parseWave(recording.bytes);
+    if (!info || info->format != 1 || info->channels == 0 || info->sampleRate == 0 ||
+        info->sampleRate > SoundStream::kRate || (info->bitsPerSample != 8 && info->bitsPerSample != 16))
+        return std::nullopt;
+    const uint32_t bytesPerSample = info->bitsPerSample / 8u;
+    const uint32_t frameBytes = bytesPerSample * info->channels;
+    const uint8_t* data = recording.bytes.data() + info->dataOffset;
+    SoundStream::Samples s;
+    s.rate = info->sampleRate;
+    s.frames.reserve(info->dataBytes / frameBytes);
+    for (uint32_t at = 0; at + frameBytes <= info->dataBytes; at += frameBytes) {
+        if (bytesPerSample == 1)  // 8-bit samples are unsigned around 128
+            s.frames.push_back(static_cast<int16_t>((data[at] - 128) * 256));
+        else
+            s.frames.push_back(static_cast<int16_t>(data[at] | (data[at + 1] << 8)));
     }
-    putLe32(copy, info.dataOffset - 4, static_cast<uint32_t>(copy.size() - info.dataOffset));
-    putLe32(copy, 4, static_cast<uint32_t>(copy.size() - 8));
-    return copy;
-}
-
-std::optional<QUrl> writeCopy(const QString& path, const QByteArray& image) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(image) != image.size()) return std::nullopt;
-    return QUrl::fromLocalFile(path);
+    return s;
 }
 
 }  // namespace
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
-    // Without a device every effect would only complain; the game plays on in silence.
-    if (QMediaDevices::audioOutputs().isEmpty() || !dir_.isValid()) return;
-    for (const Recording& recording : allRecordings()) {
-        const auto info = parseWave(recording.bytes);
-        if (!info) continue;
-        const auto name = QString::fromLatin1(recording.name.data(), recording.name.size());
-        const auto once =
-            writeCopy(dir_.filePath(name + ".wav"), playbackCopy(recording, *info, true));
-        // A loop is not padded: the silence would be heard as a gap at every turn.
-        const auto loop =
-            writeCopy(dir_.filePath(name + "-loop.wav"), playbackCopy(recording, *info, false));
-        if (once && loop)
-            voices_.push_back(
-                {&recording, *once, *loop, loadEffect(*once, false), loadEffect(*loop, true)});
-    }
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    // Without a device the game plays on in silence.
+    if (device.isNull()) return;
+    QAudioFormat format;
+    format.setSampleRate(SoundStream::kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) return;
+    for (const Recording& recording : allRecordings())
+        if (auto samples = decode(recording)) voices_.push_back({&recording, std::move(*samples)});
+    sink_ = new QAudioSink(device, format, this);
+    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    // Once everything has been heard the sink stops, so silence costs nothing.
+    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+        if (state == QAudio::IdleState && !stream_.busy()) sink_->stop();
+    });
 }
 
-QSoundEffect* SoundPlayer::loadEffect(const QUrl& url, bool looped) {
-    auto* effect = new QSoundEffect(this);
-    effect->setLoopCount(looped ? QSoundEffect::Infinite : 1);
-    effect->setSource(url);
-    return effect;
+SoundPlayer::~SoundPlayer() {
+    if (sink_) sink_->stop();
 }
 
 void SoundPlayer::play(std::string_view name, uint16_t flags) {
     // An unknown name and a missing sound device both find no voice.
     const auto voice = std::ranges::find(voices_, findRecording(name), &Voice::recording);
     if (voice == voices_.end()) return;
-
-    // A stopped QSoundEffect keeps the audio its sink had buffered and plays that first
-    // when started again, so every effect sounds once and a fresh one takes its place.
-    if (current_) {
-        current_->stop();
-        current_->deleteLater();
-    }
-    const bool looped = flags & SND_LOOP;
-    QSoundEffect*& slot = looped ? voice->looped : voice->once;
-    current_ = slot;
-    slot = loadEffect(looped ? voice->loopUrl : voice->onceUrl, looped);
-    current_->play();
+    stream_.start(voice->samples, flags & SND_LOOP);
+    if (sink_->state() == QAudio::StoppedState) sink_->start(&stream_);
 }
 
 }  // namespace wuselix

@@ -18,7 +18,8 @@ QIcon windowIcon() {
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Wuselix 1.0"));
+    // No display name: Qt would append it to every window title, and each title is exactly
+    // its window's caption.
     QApplication::setOrganizationName(QStringLiteral("Hummelei"));
     QApplication::setApplicationName(QStringLiteral("Wuselix"));
     QApplication::setDesktopFileName(QStringLiteral("wuselix"));

@@ -65,7 +65,7 @@ void TForm1::EnterHighscore() {
     // A damaged record or a list without room is told, and the list stays as it was.
     auto placed = [this](const Placement& p) {
         if (p.outcome == Placement::Outcome::Damaged)
-            app_.message("'" + p.damagedScore + "' ist kein gültiger Integerwert");
+            app_.error("'" + p.damagedScore + "' ist kein gültiger Integerwert");
         else if (p.outcome == Placement::Outcome::NoRoom)
             app_.message("Tut mir leid du kommst nicht rein!");
         return p.outcome == Placement::Outcome::Placed;

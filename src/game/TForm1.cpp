@@ -13,6 +13,9 @@ TForm1::TForm1(Wusel& app)
     : Form("Form1", app.scheduler, app.text, 568, 414, true), app_(app) {
     Caption = "Level 1";
     BackColor = clBlack;
+    HasMenu = true;
+    Left = 18;
+    Top = 7;
     KeyPreview = true;
     buildLayout();
     buildComponents();

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "sim/SimHost.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
@@ -48,7 +49,26 @@ bool writeField(const FieldRef& ref, const Value& v) {
 }
 
 bool isFormProperty(std::string_view prop) {
-    return prop == "Caption" || prop == "Visible" || prop == "Tag" || prop == "ActiveControl";
+    for (std::string_view p : {"Caption", "Visible", "Tag", "ActiveControl", "Left", "Top", "Width",
+                               "Height", "ClientWidth", "ClientHeight", "Border", "WindowState"})
+        if (prop == p) return true;
+    return prop.starts_with("Font.");
+}
+
+std::string joined(const std::vector<std::string>& buttons) {
+    std::string text;
+    for (const std::string& b : buttons) text += (text.empty() ? "" : ",") + shownCaption(b);
+    return text;
+}
+
+std::optional<Value> boxProperty(const std::optional<ModalBox>& box, std::string_view prop) {
+    if (prop == "Kind") return Value{std::string(box ? kindName(box->kind) : "none")};
+    if (prop == "Icon") return Value{std::string(iconName(box ? box->icon : BoxIcon::None))};
+    if (prop == "Caption") return Value{box ? box->caption : std::string()};
+    if (prop == "Text") return Value{box ? box->text : std::string()};
+    if (prop == "Buttons") return Value{box ? joined(box->buttons) : std::string()};
+    if (prop == "Default") return Value{box ? box->preset : std::string()};
+    return std::nullopt;
 }
 }  // namespace
 
@@ -58,6 +78,14 @@ std::optional<Value> Paths::get(std::string_view path) const {
         if (rest == "Time") return Value{app_.scheduler.now()};
         if (rest == "Running") return Value{state_.running};
         if (rest == "ExitCode") return Value{int64_t{state_.exitCode}};
+        if (rest == "Url") return Value{host_.urls.empty() ? std::string() : host_.urls.back()};
+        return std::nullopt;
+    }
+    if (head == "Box") return boxProperty(host_.lastBox, rest);
+    if (head == "Sound") {
+        if (rest == "Name") return Value{host_.lastSoundName};
+        if (rest == "Flags") return Value{int64_t{host_.lastSoundFlags}};
+        if (rest == "Looping") return Value{host_.looping};
         return std::nullopt;
     }
     if (head == "Store") {

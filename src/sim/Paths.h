@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the program's state by the paths of the script language:
-// FORM.FIELD, FORM.Caption, FORM.NAME.PROP, Store.N and App.Time / Running / ExitCode.
+// FORM.FIELD, FORM.Caption, FORM.NAME.PROP, Store.N, App.*, and what the program showed
+// and played: Box.* and Sound.*.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ class ScoreStore;
 
 namespace wuselix::sim {
 
+class SimHost;
+
 struct RunState {
     bool running = true;
     int exitCode = 0;
@@ -21,7 +24,8 @@ struct RunState {
 
 class Paths {
 public:
-    Paths(Wusel& app, ScoreStore& store, RunState& state) : app_(app), store_(store), state_(state) {}
+    Paths(Wusel& app, ScoreStore& store, RunState& state, const SimHost& host)
+        : app_(app), store_(store), state_(state), host_(host) {}
     // The value at path; nullopt when the path names nothing.
     std::optional<Value> get(std::string_view path) const;
     // Writes the value; false when the path names nothing writable or the value does not fit.
@@ -31,6 +35,7 @@ private:
     Wusel& app_;
     ScoreStore& store_;
     RunState& state_;
+    const SimHost& host_;  // the boxes, recordings and addresses the program asked for
 };
 
 }  // namespace wuselix::sim

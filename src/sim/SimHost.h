@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/Host.h"
+#include "toolkit/ModalBox.h"
 
 namespace wuselix {
 class Scheduler;
@@ -33,6 +34,12 @@ public:
     std::vector<std::string> boxes, sounds;  // what was shown and asked for, in order
     size_t boxesChecked = 0, soundsChecked = 0;
     std::vector<std::string> urls;
+    std::optional<ModalBox> lastBox;  // the most recent box as it was shown
+    // The most recent recording request as handed to the platform's sound call.
+    std::string lastSoundName;
+    uint16_t lastSoundFlags = 0;
+    // A looped recording sounds until a recording that exists is started.
+    bool looping = false;
 
     void showMessage(std::string_view text) override;
     void showError(std::string_view text) override;
@@ -45,7 +52,7 @@ public:
 
 private:
     // Records the box, takes its reply (or the default) and keeps it open for reply.after.
-    Reply openBox(std::deque<Reply>& queue, std::string_view text);
+    Reply openBox(std::deque<Reply>& queue, ModalBox box);
 };
 
 }  // namespace wuselix::sim

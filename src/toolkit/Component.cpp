@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "toolkit/Form.h"
+
 namespace wuselix {
 
 std::string formatValue(const Value& v) {
@@ -13,6 +15,7 @@ std::string formatValue(const Value& v) {
 std::optional<Value> Component::getProperty(std::string_view prop) const {
     if (prop == "Tag") return Value{int64_t{Tag}};
     if (prop == "Name") return Value{name_};
+    if (prop == "Parent" && owner_) return Value{owner_->Name()};  // a timer, a list: the window
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/Control.h"
 
+#include "toolkit/FontFacts.h"
 #include "toolkit/Form.h"
 
 namespace wuselix {
@@ -45,7 +46,19 @@ void Control::invalidate() const {
     if (Owner()) Owner()->invalidate(boxOnWindow());
 }
 
+const Font* Control::font() const { return Owner() ? &Owner()->FormFont : nullptr; }
+
 std::optional<Value> Control::getProperty(std::string_view prop) const {
+    if (prop.starts_with("Font."))
+        return font() ? fontProperty(*font(), prop.substr(5)) : std::nullopt;
+    if (prop == "Parent" && Owner()) return Value{parent_ ? parent_->Name() : Owner()->Name()};
+    if (prop == "Index" && Owner()) {
+        int64_t index = 0;  // among the controls that share its parent, in creation order
+        for (const Control* c : Owner()->controls()) {
+            if (c == this) return Value{index};
+            if (c->parent_ == parent_) ++index;
+        }
+    }
     if (prop == "Left") return Value{int64_t{left_}};
     if (prop == "Top") return Value{int64_t{top_}};
     if (prop == "Width") return Value{int64_t{width_}};

@@ -2,6 +2,7 @@
 // A visual component of a window: bounds, visibility and a hint. Changing what it shows
 // invalidates its box on the owning window, which repaints it before the next tick.
 #include "toolkit/Component.h"
+#include "toolkit/Font.h"
 #include "toolkit/Geometry.h"
 
 namespace wuselix {
@@ -40,6 +41,8 @@ public:
     virtual void paint(Surface&, const Rect& /*clip*/, TextRenderer&) const {}
     // Mouse click; the default does nothing.
     virtual void click() {}
+    // The font its text is drawn in: the window's unless it has its own; none without text.
+    virtual const Font* font() const;
 
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "toolkit/FontFacts.h"
 #include "toolkit/Host.h"
 #include "toolkit/Widgets.h"
 #include "toolkit/VirtualKeys.h"
@@ -67,8 +68,23 @@ void Form::missing(std::string_view name) {
     throw std::logic_error("no component " + std::string(name) + " of the wanted kind");
 }
 
+int32_t Form::Width() const { return clientWidth_ + 2 * frameOf(Border).border; }
+
+int32_t Form::Height() const {
+    const FrameMetrics f = frameOf(Border);
+    return clientHeight_ + 2 * f.border + f.caption + (HasMenu ? kMenuBarHeight : 0);
+}
+
 void Form::Show() {
-    if (visible_) return;
+    // Showing a window that is already shown brings it to the front and gives it the input.
+    if (visible_) {
+        if (onBringToFront) onBringToFront(*this);
+        return;
+    }
+    if (ScreenCenter && Desktop) {
+        Left = Desktop->left + (Desktop->width() - Width()) / 2;
+        Top = Desktop->top + (Desktop->height() - Height()) / 2;
+    }
     visible_ = true;
     invalidateAll();
     if (onVisibilityChanged) onVisibilityChanged(*this);
@@ -144,6 +160,16 @@ void Form::Refresh() {
 
 std::optional<Value> Form::getProperty(std::string_view prop) const {
     if (prop == "Caption") return Value{Caption};
+    if (prop == "Left") return Value{int64_t{Left}};
+    if (prop == "Top") return Value{int64_t{Top}};
+    if (prop == "Width") return Value{int64_t{Width()}};
+    if (prop == "Height") return Value{int64_t{Height()}};
+    if (prop == "ClientWidth") return Value{int64_t{clientWidth_}};
+    if (prop == "ClientHeight") return Value{int64_t{clientHeight_}};
+    if (prop == "Border") return Value{std::string(borderName(Border))};
+    if (prop == "WindowState")
+        return Value{std::string(State == WindowState::Maximized ? "maximized" : "normal")};
+    if (prop.starts_with("Font.")) return fontProperty(FormFont, prop.substr(5));
     if (prop == "Visible") return Value{visible_};
     if (prop == "ActiveControl") return Value{ActiveControl ? ActiveControl->Name() : std::string()};
     return Component::getProperty(prop);

@@ -13,6 +13,8 @@
 #include "toolkit/Color.h"
 #include "toolkit/Component.h"
 #include "toolkit/Control.h"
+#include "toolkit/Font.h"
+#include "toolkit/WindowFrame.h"
 #include "toolkit/Surface.h"
 
 namespace wuselix {
@@ -50,6 +52,21 @@ public:
     bool KeyPreview = false;
     int32_t ClientWidth() const { return clientWidth_; }
     int32_t ClientHeight() const { return clientHeight_; }
+    // The window's font, used by every control that sets none of its own.
+    Font FormFont;
+
+    // Framing and placement as designed; the shell sets up its window from these.
+    BorderStyle Border = BorderStyle::Sizeable;
+    WindowState State = WindowState::Normal;
+    bool HasMenu = false;
+    // Centred on the desktop each time it is shown, instead of at its design place.
+    bool ScreenCenter = false;
+    int32_t Left = 0, Top = 0;  // the outer top-left on the screen
+    // The outer size: the client area with the frame and the menu bar around it.
+    int32_t Width() const;
+    int32_t Height() const;
+    // The desktop a centred window is centred on; the shell sets the real one.
+    const Rect* Desktop = nullptr;
     Scheduler& scheduler() const { return scheduler_; }
 
     // Creates a component owned by this window; the name must be new.
@@ -72,11 +89,14 @@ public:
         missing(name);
     }
     const std::vector<Control*>& controls() const { return controls_; }
+    // Every component in creation order.
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool Visible() const { return visible_; }
     void Show();
     void Hide();
     std::function<void(Form&)> onVisibilityChanged;  // the shell follows it
+    std::function<void(Form&)> onBringToFront;       // Show on a shown window
 
     Control* ActiveControl = nullptr;
     void setFocus(Control* c) { ActiveControl = c; }

@@ -20,7 +20,7 @@ public:
     virtual ~Host() = default;
     // Modal boxes run a nested loop: enabled timers keep ticking until the box closes.
     virtual void showMessage(std::string_view text) = 0;
-    // A message box with the error icon.
+    // The platform's error box (a value that cannot be read, a list that cannot be saved).
     virtual void showError(std::string_view text) = 0;
     // A Yes/No question; true only for Yes.
     virtual bool confirm(std::string_view question) = 0;

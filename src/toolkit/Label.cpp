@@ -64,7 +64,7 @@ void Label::drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, Text
 
 std::optional<Value> Label::getProperty(std::string_view prop) const {
     if (prop == "Caption") return Value{caption_};
-    if (prop == "Font.Color") return Value{int64_t{LabelFont.Colour}};
+    if (prop == "Transparent") return Value{Transparent};
     return Control::getProperty(prop);
 }
 

@@ -30,6 +30,7 @@ public:
     }
     // Applies AutoSize after the font or the flag changed.
     void fitCaption();
+    const Font* font() const override { return &LabelFont; }
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;
 

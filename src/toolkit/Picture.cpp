@@ -2,6 +2,11 @@
 
 namespace wuselix {
 
+std::optional<Value> Picture::getProperty(std::string_view prop) const {
+    if (prop == "Transparent") return Value{Transparent};
+    return Control::getProperty(prop);
+}
+
 void Picture::paint(Surface& s, const Rect& clip, TextRenderer&) const {
     if (Bitmap.width() == 0 || Bitmap.height() == 0) return;
     const Rect box = boxOnWindow();

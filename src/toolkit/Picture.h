@@ -21,6 +21,8 @@ public:
     void click() override {
         if (OnClick) OnClick();
     }
+    const Font* font() const override { return nullptr; }
+    std::optional<Value> getProperty(std::string_view prop) const override;
 };
 
 // A box that code paints into directly; it draws nothing of its own.

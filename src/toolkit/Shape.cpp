@@ -35,6 +35,13 @@ void Shape::paint(Surface& s, const Rect& clip, TextRenderer&) const {
 
 std::optional<Value> Shape::getProperty(std::string_view prop) const {
     if (prop == "Brush.Color") return Value{int64_t{brushColor_}};
+    if (prop == "Brush.Style") {
+        switch (Brush) {
+        case BrushStyle::Solid: return Value{std::string("solid")};
+        case BrushStyle::DiagCross: return Value{std::string("diagcross")};
+        case BrushStyle::Clear: return Value{std::string("clear")};
+        }
+    }
     if (prop == "Pen.Color") return Value{int64_t{PenColor}};
     if (prop == "Pen.Width") return Value{int64_t{PenWidth}};
     return Control::getProperty(prop);

@@ -20,6 +20,7 @@ public:
     PenStyle Pen = PenStyle::Solid;
 
     void paint(Surface& s, const Rect& clip, TextRenderer&) const override;
+    const Font* font() const override { return nullptr; }
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;
 

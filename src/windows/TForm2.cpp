@@ -8,6 +8,8 @@ namespace wuselix {
 TForm2::TForm2(Wusel& app) : Form("Form2", app.scheduler, app.text, 433, 387, false), app_(app) {
     Caption = "Info";
     BackColor = clBlack;
+    Border = BorderStyle::ToolWindow;
+    ScreenCenter = true;
     buildPages();
     Button1 = &add<Button>("Button1");
     Button1->setBounds(176, 344, 75, 25);

@@ -8,6 +8,7 @@ namespace wuselix {
 // Outer 300 x 136 on the classic sizable frame: 4 px borders and a 19 px caption bar.
 TForm3::TForm3(Wusel& app) : Form("Form3", app.scheduler, app.text, 292, 109, false), app_(app) {
     Caption = "Cheat !!!";
+    ScreenCenter = true;
     Button1 = &add<Button>("Button1");
     Button1->setBounds(192, 80, 75, 25);
     Button1->Caption = "Abrechen";

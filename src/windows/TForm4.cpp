@@ -12,6 +12,8 @@ namespace wuselix {
 TForm4::TForm4(Wusel& app) : Form("Form4", app.scheduler, app.text, 562, 442, true), app_(app) {
     Caption = "Form4";
     BackColor = clBlack;
+    Border = BorderStyle::None;
+    State = WindowState::Maximized;
     PaintBox1 = &add<PaintBox>("PaintBox1");
     PaintBox1->setBounds(16, 16, 369, 105);
     PaintBox2 = &add<PaintBox>("PaintBox2");

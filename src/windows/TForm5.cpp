@@ -38,8 +38,11 @@ constexpr std::array<BevelRow, 12> kBevels = {{
 }};
 }  // namespace
 
-TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 243, false), app_(app) {
+// Outer 281 x 277 on the classic sizable frame: 4 px borders and a 19 px caption bar.
+TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 250, false), app_(app) {
     Caption = "Highscore";
+    Left = 192;
+    Top = 103;
     auto& panel = add<Frame>("p", FrameStyle::RaisedPanel);
     panel.setBounds(16, 24, 242, 177);
     // The places keep their 14 x 13 box; every other label fits its text.

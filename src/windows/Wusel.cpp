@@ -14,6 +14,7 @@ Wusel::Wusel(Host& h, ScoreStore& s, TextRenderer& t) : host(h), store(s), text(
     Form2 = std::make_unique<TForm2>(*this);
     Form3 = std::make_unique<TForm3>(*this);
     Form5 = std::make_unique<TForm5>(*this);
+    for (Form* f : forms()) f->Desktop = &Desktop;
     scheduler.beforeTick = [this] { repaintAll(); };
 }
 

@@ -25,6 +25,9 @@ public:
     ~Wusel();
 
     static constexpr std::string_view Title = "Wuselix 1.0";
+    // The work area of the desktop that centred windows are centred on; the desktop
+    // shell puts the real one here before the first window is shown.
+    Rect Desktop{0, 0, 1024, 768};
 
     Scheduler scheduler;
     Host& host;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Plays the desktop program for real: Xvfb, a PulseAudio null sink, xdotool key and mouse
 # events. Checks the windows, pixels that must hold, that the intro music and the sound
-# that stops it were really played, and that "Ende" exits with code 0.
+# that stops it were really played, and that "Ende" exits with code 0. Then once more under
+# a window manager (openbox): window titles exactly as the captions, message boxes wide
+# enough for their whole title and without minimise and maximise, and the level strip.
 set -uo pipefail
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -100,6 +102,107 @@ echo "     sound: ${length}s heard, RMS ${rms:-0}"
 check "the intro music was heard, looped, and stopped at Esc" \
     awk -v l="$length" 'BEGIN { exit !(l > 3.0 && l < 6.5) }'
 check "the recording is not silent" awk -v r="${rms:-0}" 'BEGIN { exit !(r > 0.02) }'
+# Where Esc cut the music off: its level in the last millisecond before the silence against
+# the 100 ms before. Stopped mid-wave the music keeps its level to the end (a ratio near 1,
+# heard as a click); faded out it ends low.
+cut=$(sox "$work/sound.wav" -c 1 -t dat - 2>/dev/null | awk '
+    !/^;/ { v[n++] = $2 }
+    END {
+        last = -1
+        for (i = n - 1; i >= 0; --i) if (v[i] > 0.01 || v[i] < -0.01) { last = i; break }
+        if (last < 4500) { print "1 1"; exit }
+        s = 0; for (i = last - 43; i <= last; ++i) s += v[i] * v[i]; tail = sqrt(s / 44)
+        s = 0; for (i = last - 4500; i < last - 44; ++i) s += v[i] * v[i]; body = sqrt(s / 4456)
+        printf "%.3f %.4f\n", tail / body, (v[last] < 0 ? -v[last] : v[last])
+    }')
+read -r cut_ratio cut_step <<<"$cut"
+echo "     at the cut: level ${cut_ratio} of the music's, last step ${cut_step}"
+check "the music ends without a click" awk -v r="${cut_ratio:-1}" 'BEGIN { exit !(r < 0.5) }'
+
+# ---- Under a window manager.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 1
+# A colour's pixel count in a box of a screenshot: count SHOT RRGGBB X Y W H.
+count() { convert "$work/$1.png" -crop "$5x$6+$3+$4" -depth 8 txt:- | grep -c "#$2" || true; }
+# A window's client box on the screen, as X Y W H.
+client_box() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                             /^ *Width/ {w=$2} /^ *Height/ {h=$2} END {print x, y, w, h}'
+}
+# The width a title bar needs for a title: the text in openbox's bold title font, and room
+# for the window icon and up to three buttons.
+title_width() {
+    echo $(( $(convert -density 96 -font DejaVu-Sans-Bold -pointsize 8 label:"$1" -format %w info:) + 4 * 20 ))
+}
+
+QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix-wm.log" 2>&1 &
+game=$!
+pids+=($game)
+sleep 3
+xdotool key Escape
+sleep 1.5
+game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
+check "[wm] the game window is shown" test -n "$game_window"
+check "[wm] its title is exactly its caption" test "$(xdotool getwindowname "$game_window")" = "Level 1"
+check "[wm] its _NET_WM_NAME too" bash -c "xprop -id $game_window _NET_WM_NAME | grep -qx '_NET_WM_NAME(UTF8_STRING) = \"Level 1\"'"
+# F11 switches to full screen and back; the playfield scales as when maximised.
+xdotool key F11
+sleep 1
+check "[wm] F11 shows the game full screen" bash -c "xprop -id $game_window _NET_WM_STATE | grep -q FULLSCREEN"
+read -r _ _ fw fh < <(client_box "$game_window")
+check "[wm] full screen fills the screen" test "$fw x $fh" = "1024 x 768"
+xdotool key F11
+sleep 1
+check "[wm] F11 again brings the normal window back" bash -c "! xprop -id $game_window _NET_WM_STATE | grep -q FULLSCREEN"
+read -r X Y W H < <(client_box "$game_window")
+top=$((Y + H - 414))
+
+# Turbo on ("Optionen" > "Turbo"), so that the enemies soon catch a player standing still.
+xdotool mousemove $((X + 70)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key Down Down Return
+sleep 0.5
+xdotool mousemove $((X + 280)) $((top + 200)) click 1  # the title picture starts a game
+sleep 0.3
+shot strip
+# "Leben:5" in red ends before "Punkte:0" begins at x 144; its black background covers
+# nothing of the yellow "P".
+check "[wm] the lives caption is drawn left of x 144" test "$(count strip FF0000 "$X" $((top + 384)) 144 30)" -gt 0
+check "[wm] nothing of the lives label at x 144 and right of it" test "$(count strip FF0000 $((X + 144)) $((top + 384)) 424 30)" -eq 0
+check "[wm] the \"P\" of \"Punkte\" shows at x 144 to 170" test "$(count strip FFFF00 $((X + 144)) $((top + 384)) 26 30)" -gt 0
+
+# The enemy waits below the barrier on the right; down and left the player runs into it and
+# loses a life, with a message box.
+box=""
+for _ in $(seq 20); do
+    box=$(xdotool search --onlyvisible --name '^Wuselix 1.0$' 2>/dev/null | head -1)
+    [[ -n "$box" ]] && break
+    xdotool key Down
+    sleep 0.3
+    xdotool key Left
+    sleep 0.5
+done
+check "[wm] a life lost shows its message box" test -n "$box"
+if [[ -n "$box" ]]; then
+    sleep 0.3
+    shot box
+    read -r _ _ bw _ < <(client_box "$box")
+    echo "     message box: ${bw} px wide, its title needs $(title_width "Wuselix 1.0") px"
+    check "[wm] the message box shows its whole title" test "$bw" -ge "$(title_width "Wuselix 1.0")"
+    # Openbox keeps an iconify button on every dialog whatever the program asks; what the
+    # program asks for is no minimise and no maximise button (motif functions and
+    # decorations), and the window manager then offers no maximising.
+    read -r _ _ _ functions decorations _ < <(xprop -id "$box" _MOTIF_WM_HINTS | tr -d ',')
+    check "[wm] the box asks for no minimise and no maximise" \
+        test $(( (functions & 0x18) | (decorations & 0x60) )) -eq 0
+    check "[wm] the box cannot be maximised" \
+        bash -c "! xprop -id $box _NET_WM_ALLOWED_ACTIONS | grep -q MAXIMIZE"
+    xdotool windowactivate --sync "$box" key Return 2>/dev/null
+fi
+kill "$game" 2>/dev/null
+wait "$game" 2>/dev/null
+[[ -n "${WUSELIX_E2E_SHOTS:-}" ]] && cp "$work"/strip.png "$work"/box.png "$WUSELIX_E2E_SHOTS"/ 2>/dev/null
 
 echo "e2e: $failures checks failed"
 exit $((failures > 0))
