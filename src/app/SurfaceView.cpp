@@ -14,7 +14,9 @@ SurfaceView::SurfaceView(Form& form, Shell& shell, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(form.ClientWidth(), form.ClientHeight());
-    refresh();
+    const Surface& s = *form_.surface();
+    image_ = QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                    static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
 }
 
 QRect SurfaceView::target() const {
@@ -24,20 +26,43 @@ QRect SurfaceView::target() const {
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
-void SurfaceView::refresh() {
-    const Surface& s = *form_.surface();
-    const QImage now(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                     static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
-    if (now == shown_) return;
-    shown_ = now.copy();
-    update();
+QRect SurfaceView::onScreen(const Rect& r, const QRect& t) const {
+    const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
+    // At a scale that is not whole, a pixel's edge may fall either way of a screen pixel;
+    // one more pixel each side leaves no seam.
+    const int64_t mx = tw % sw ? 1 : 0, my = th % sh ? 1 : 0;
+    const int64_t left = r.left * tw / sw - mx, right = (r.right * tw + sw - 1) / sw + mx;
+    const int64_t top = r.top * th / sh - my, bottom = (r.bottom * th + sh - 1) / sh + my;
+    return QRect(QPoint(t.x() + int(left), t.y() + int(top)),
+                 QPoint(t.x() + int(right) - 1, t.y() + int(bottom) - 1))
+        .intersected(t);
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::refresh() {
+    Surface& s = *form_.surface();
+    if (s.changes().empty()) return;
+    if (isVisible()) {
+        const QRect t = target();
+        QRegion region;
+        for (const Rect& r : s.changes()) region += onScreen(r, t);
+        update(region);
+    }
+    s.clearChanges();
+}
+
+void SurfaceView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp pixels when scaled up
-    p.drawImage(target(), shown_);
+    const QRect t = target();
+    // One rectangle at a time: a plain rectangle clip keeps Qt on its fast scaling path,
+    // which draws only the clipped pixels.
+    for (const QRect& r : e->region()) {
+        p.setClipRect(r);
+        if (!t.contains(r)) p.fillRect(r, Qt::black);
+        p.drawImage(t, image_);
+        ++paintedRects_;
+        paintedPixels_ += int64_t{r.width()} * r.height();
+    }
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {
