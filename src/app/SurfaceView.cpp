@@ -28,11 +28,9 @@ QRect SurfaceView::target() const {
 
 QRect SurfaceView::onScreen(const Rect& r, const QRect& t) const {
     const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
-    // At a scale that is not whole, a pixel's edge may fall either way of a screen pixel;
-    // one more pixel each side leaves no seam.
-    const int64_t mx = tw % sw ? 1 : 0, my = th % sh ? 1 : 0;
-    const int64_t left = r.left * tw / sw - mx, right = (r.right * tw + sw - 1) / sw + mx;
-    const int64_t top = r.top * th / sh - my, bottom = (r.bottom * th + sh - 1) / sh + my;
+    // Every window pixel whose centre falls on the rectangle, and no seam between two.
+    const int64_t left = r.left * tw / sw, right = (r.right * tw + sw - 1) / sw;
+    const int64_t top = r.top * th / sh, bottom = (r.bottom * th + sh - 1) / sh;
     return QRect(QPoint(t.x() + int(left), t.y() + int(top)),
                  QPoint(t.x() + int(right) - 1, t.y() + int(bottom) - 1))
         .intersected(t);
@@ -50,16 +48,39 @@ void SurfaceView::refresh() {
     s.clearChanges();
 }
 
+// The surface pixel that window pixel (x, y) of target t shows: the one under its centre.
+// Computed here rather than left to Qt's scaler, whose choice at a pixel boundary depends
+// on where the painted rectangle starts: a piece painted alone then differs from the
+// same pixels painted whole.
 void SurfaceView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp pixels when scaled up
     const QRect t = target();
-    // One rectangle at a time: a plain rectangle clip keeps Qt on its fast scaling path,
-    // which draws only the clipped pixels.
+    const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
+    const bool whole = tw == sw && th == sh;
     for (const QRect& r : e->region()) {
-        p.setClipRect(r);
-        if (!t.contains(r)) p.fillRect(r, Qt::black);
-        p.drawImage(t, image_);
+        if (!t.contains(r)) {
+            p.setClipRect(r);
+            p.fillRect(r, Qt::black);
+            p.setClipping(false);
+        }
+        const QRect in = r.intersected(t);
+        if (in.isEmpty()) continue;
+        if (whole) {
+            p.drawImage(in.topLeft(), image_, in.translated(-t.topLeft()));
+        } else {
+            QImage piece(in.size(), QImage::Format_RGB32);
+            columns_.resize(static_cast<size_t>(in.width()));
+            for (int x = 0; x < in.width(); ++x)
+                columns_[static_cast<size_t>(x)] =
+                    static_cast<int>(((in.x() - t.x() + x) * 2 + 1) * sw / (2 * tw));
+            for (int y = 0; y < in.height(); ++y) {
+                const int64_t sy = ((in.y() - t.y() + y) * 2 + 1) * sh / (2 * th);
+                const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(int(sy)));
+                auto* to = reinterpret_cast<QRgb*>(piece.scanLine(y));
+                for (int x = 0; x < in.width(); ++x) to[x] = from[columns_[static_cast<size_t>(x)]];
+            }
+            p.drawImage(in.topLeft(), piece);
+        }
         ++paintedRects_;
         paintedPixels_ += int64_t{r.width()} * r.height();
     }

@@ -3,6 +3,7 @@
 // and hands keys and clicks to the core window.
 #include <QImage>
 #include <QWidget>
+#include <vector>
 
 #include "toolkit/Geometry.h"
 
@@ -35,6 +36,7 @@ private:
     Form& form_;
     Shell& shell_;
     QImage image_;  // the surface's own pixels, shared, never copied
+    std::vector<int> columns_;  // the surface column of each window column of the piece
     int64_t paintedRects_ = 0, paintedPixels_ = 0;
 };
 

@@ -60,10 +60,7 @@ int64_t differingPixels(const QImage& a, const QImage& b) {
     int64_t n = 0;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) {
-                if (getenv("DEBUG_DIFF")) fprintf(stderr, "diff %d,%d %06x %06x\n", x, y, a.pixel(x, y) & 0xFFFFFF, b.pixel(x, y) & 0xFFFFFF);
-                ++n;
-            }
+            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
     return n;
 }
 
