@@ -33,13 +33,13 @@ peak_mib() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 (xev -root -event substructure | while IFS= read -r line; do echo "$(date +%s%N) $line"; done) >"$work/events" &
 spy=$!
 sleep 0.5
-# Starts a program and prints the milliseconds until its first window was mapped.
+# Starts a program as $pid; $launched is the milliseconds until its first window was mapped.
 launch() {
     local start; start=$(date +%s%N)
     QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 &
     pid=$!
     sleep 3
-    awk -v s="$start" '$1 > s && /MapNotify/ { printf "%d", ($1 - s) / 1000000; exit }' "$work/events"
+    launched=$(awk -v s="$start" '$1 > s && /MapNotify/ { printf "%d", ($1 - s) / 1000000; exit }' "$work/events")
 }
 play() {
     for i in $(seq "$each"); do
@@ -49,12 +49,14 @@ play() {
 }
 
 for round in $(seq "$rounds"); do
-    f_launch=$(launch "$floor")
+    launch "$floor"
+    f_launch=$launched
     f_cpu=$(cpu_over $pid)
     f_rss=$(peak_mib $pid)
     kill $pid; wait $pid 2>/dev/null || true
 
-    g_launch=$(launch "$program")
+    launch "$program"
+    g_launch=$launched
     xdotool key Escape
     sleep 1
     g_title=$(cpu_over $pid)
