@@ -48,8 +48,7 @@ void SurfaceView::refresh() {
     s.clearChanges();
 }
 
-// The surface pixel that window pixel (x, y) of target t shows: the one under its centre.
-// Computed here rather than left to Qt's scaler, whose choice at a pixel boundary depends
+// A window pixel shows the surface pixel under its centre. That choice is made here rather than left to Qt's scaler, whose choice at a pixel boundary depends
 // on where the painted rectangle starts: a piece painted alone then differs from the
 // same pixels painted whole.
 void SurfaceView::paintEvent(QPaintEvent* e) {
@@ -58,11 +57,7 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
     const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
     const bool whole = tw == sw && th == sh;
     for (const QRect& r : e->region()) {
-        if (!t.contains(r)) {
-            p.setClipRect(r);
-            p.fillRect(r, Qt::black);
-            p.setClipping(false);
-        }
+        if (!t.contains(r)) p.fillRect(r, Qt::black);  // the border around the scaled scene
         const QRect in = r.intersected(t);
         if (in.isEmpty()) continue;
         if (whole) {
