@@ -1,13 +1,17 @@
-// The desktop shell's timer fidelity: how late the player tick is dispatched on the wall
-// clock, at the design's 60 ms and at turbo's 10 ms, over ten seconds each, offscreen.
+// The desktop shell, offscreen: its timer fidelity (how late the player tick is dispatched
+// on the wall clock, at the design's 60 ms and at turbo's 10 ms), and what a scripted game
+// puts on screen per second of virtual time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <vector>
 
 #include "app/Shell.h"
+#include "app/SurfaceView.h"
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm4.h"
@@ -47,6 +51,46 @@ void TimerFidelity(benchmark::State& state) {
     state.counters["ticks"] = double(lateness.size());
 }
 BENCHMARK(TimerFidelity)->Arg(60)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+// Ten seconds of play with the arrow keys turning every half second: the rectangles and
+// pixels painted into the game window, and the process's CPU time, per virtual second.
+void Presentation(benchmark::State& state) {
+    double rects = 0, pixels = 0, seconds = 0, cpu = 0;
+    for (auto _ : state) {
+        Shell shell;
+        shell.start();
+        TForm1& game = *shell.app().Form1;
+        shell.call([&] {
+            shell.app().Form4->keyUp(27, 0);
+            game.NeuesSpiel1->click();
+        });
+        SurfaceView* view = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible())
+                view = static_cast<SurfaceView*>(m->centralWidget());
+        QTimer keys;
+        int turn = 0;
+        QObject::connect(&keys, &QTimer::timeout, [&] {
+            const uint16_t key = uint16_t(37 + turn++ % 4);
+            shell.call([&] { game.keyDown(key, 0); });
+        });
+        keys.start(500);
+        const int64_t startVirtual = shell.app().scheduler.now();
+        const std::clock_t startCpu = std::clock();
+        const int64_t startRects = view->paintedRects(), startPixels = view->paintedPixels();
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(0); });
+        QApplication::exec();
+        rects += double(view->paintedRects() - startRects);
+        pixels += double(view->paintedPixels() - startPixels);
+        seconds += double(shell.app().scheduler.now() - startVirtual) / 1000;
+        cpu += double(std::clock() - startCpu) / CLOCKS_PER_SEC;
+    }
+    state.counters["rects_per_s"] = rects / seconds;
+    state.counters["pixels_per_s"] = pixels / seconds;
+    state.counters["window_pixels"] = 568.0 * 414.0;
+    state.counters["cpu_pct"] = 100 * cpu / seconds;
+}
+BENCHMARK(Presentation)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks: the core on virtual time, the desktop shell's timer
-# fidelity (offscreen), and the live game under Xvfb. Not part of the test suite.
+# fidelity and presentation (offscreen), and the live game under Xvfb next to a bare Qt
+# window. Not part of the test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 (dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q 'install ok installed') ||
@@ -10,5 +11,5 @@ echo "== core"
 build/bench/wuselix_bench
 echo "== desktop shell timer fidelity"
 XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/bench/wuselix_shell_bench 2>/dev/null
-echo "== live game under Xvfb"
-bench/live.sh build/wuselix
+echo "== live game under Xvfb, next to a bare Qt window"
+bench/live.sh build/wuselix build/bench/wuselix_floor

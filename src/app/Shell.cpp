@@ -76,6 +76,8 @@ Shell::Shell() {
 Shell::~Shell() = default;
 
 void Shell::start() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
+        frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, store_, text_);
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
@@ -141,7 +143,12 @@ void Shell::tick() {
         if (auto due = app_->scheduler.nextDue())
             onWakeUpLateness(wall_.nsecsElapsed() - (*due + offset_) * 1'000'000);
     app_->scheduler.advanceTo(virtualNow());
-    refreshViews();
+    // What this tick drew may wait for the ticks due before the next display frame, so that
+    // they reach the screen together; no tick waits for it.
+    const int64_t now = app_->scheduler.now();
+    if (!presentBy_) presentBy_ = now + frameMs_;
+    const auto due = app_->scheduler.nextDue();
+    if (!due || *due >= *presentBy_) refreshViews();
     armClock();
 }
 
@@ -152,6 +159,7 @@ void Shell::armClock() {
 }
 
 void Shell::refreshViews() {
+    presentBy_.reset();
     app_->repaintAll();
     for (auto& window : windows_) {
         QWidget* w = window.get();

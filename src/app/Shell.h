@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/SoundPlayer.h"
@@ -67,6 +68,8 @@ private:
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
     int64_t offset_ = 0;  // wall time the clock has skipped after a stall
+    int64_t frameMs_ = 16;              // one display frame
+    std::optional<int64_t> presentBy_;  // when drawn but unshown pixels are due on screen
     QTimer clock_;
 };
 

@@ -14,7 +14,9 @@ SurfaceView::SurfaceView(Form& form, Shell& shell, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(form.ClientWidth(), form.ClientHeight());
-    refresh();
+    const Surface& s = *form_.surface();
+    image_ = QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
+                    static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
 }
 
 QRect SurfaceView::target() const {
@@ -24,20 +26,59 @@ QRect SurfaceView::target() const {
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);
 }
 
-void SurfaceView::refresh() {
-    const Surface& s = *form_.surface();
-    const QImage now(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                     static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32);
-    if (now == shown_) return;
-    shown_ = now.copy();
-    update();
+QRect SurfaceView::onScreen(const Rect& r, const QRect& t) const {
+    const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
+    // Every window pixel whose centre falls on the rectangle, and no seam between two.
+    const int64_t left = r.left * tw / sw, right = (r.right * tw + sw - 1) / sw;
+    const int64_t top = r.top * th / sh, bottom = (r.bottom * th + sh - 1) / sh;
+    return QRect(QPoint(t.x() + int(left), t.y() + int(top)),
+                 QPoint(t.x() + int(right) - 1, t.y() + int(bottom) - 1))
+        .intersected(t);
 }
 
-void SurfaceView::paintEvent(QPaintEvent*) {
+void SurfaceView::refresh() {
+    Surface& s = *form_.surface();
+    if (s.changes().empty()) return;
+    if (isVisible()) {
+        const QRect t = target();
+        QRegion region;
+        for (const Rect& r : s.changes()) region += onScreen(r, t);
+        update(region);
+    }
+    s.clearChanges();
+}
+
+// A window pixel shows the surface pixel under its centre. That choice is made here rather than left to Qt's scaler, whose choice at a pixel boundary depends
+// on where the painted rectangle starts: a piece painted alone then differs from the
+// same pixels painted whole.
+void SurfaceView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);  // crisp pixels when scaled up
-    p.drawImage(target(), shown_);
+    const QRect t = target();
+    const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
+    const bool whole = tw == sw && th == sh;
+    for (const QRect& r : e->region()) {
+        if (!t.contains(r)) p.fillRect(r, Qt::black);  // the border around the scaled scene
+        const QRect in = r.intersected(t);
+        if (in.isEmpty()) continue;
+        if (whole) {
+            p.drawImage(in.topLeft(), image_, in.translated(-t.topLeft()));
+        } else {
+            QImage piece(in.size(), QImage::Format_RGB32);
+            columns_.resize(static_cast<size_t>(in.width()));
+            for (int x = 0; x < in.width(); ++x)
+                columns_[static_cast<size_t>(x)] =
+                    static_cast<int>(((in.x() - t.x() + x) * 2 + 1) * sw / (2 * tw));
+            for (int y = 0; y < in.height(); ++y) {
+                const int64_t sy = ((in.y() - t.y() + y) * 2 + 1) * sh / (2 * th);
+                const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(int(sy)));
+                auto* to = reinterpret_cast<QRgb*>(piece.scanLine(y));
+                for (int x = 0; x < in.width(); ++x) to[x] = from[columns_[static_cast<size_t>(x)]];
+            }
+            p.drawImage(in.topLeft(), piece);
+        }
+        ++paintedRects_;
+        paintedPixels_ += int64_t{r.width()} * r.height();
+    }
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {

@@ -1,7 +1,11 @@
 #pragma once
 // Shows a drawn window's surface, scaled to fit with its aspect ratio and crisp pixels,
 // and hands keys and clicks to the core window.
+#include <QImage>
 #include <QWidget>
+#include <vector>
+
+#include "toolkit/Geometry.h"
 
 namespace wuselix {
 
@@ -11,12 +15,15 @@ class Shell;
 class SurfaceView : public QWidget {
 public:
     SurfaceView(Form& form, Shell& shell, QWidget* parent = nullptr);
-    // Takes over the surface's pixels and repaints, but only when they changed: a timer
-    // that changes nothing on screen then costs no drawing.
+    // Puts on screen what changed on the surface since the last call, and only that: a
+    // timer that changes nothing costs no drawing, a moving figure costs its own box.
     void refresh();
+    // What reached the screen so far, for measurements: rectangles and pixels painted.
+    int64_t paintedRects() const { return paintedRects_; }
+    int64_t paintedPixels() const { return paintedPixels_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -24,9 +31,13 @@ protected:
 
 private:
     QRect target() const;  // where the surface is shown
+    // The window pixels that show surface rectangle r, rounded outwards.
+    QRect onScreen(const Rect& r, const QRect& t) const;
     Form& form_;
     Shell& shell_;
-    QImage shown_;  // the pixels on screen
+    QImage image_;  // the surface's own pixels, shared, never copied
+    std::vector<int> columns_;  // the surface column of each window column of the piece
+    int64_t paintedRects_ = 0, paintedPixels_ = 0;
 };
 
 }  // namespace wuselix

@@ -34,6 +34,7 @@ Form::Form(std::string name, Scheduler& scheduler, TextRenderer& text, int32_t c
       clientWidth_(clientWidth), clientHeight_(clientHeight), drawn_(drawn),
       surface_(drawn ? Surface(clientWidth, clientHeight) : Surface()) {
     dirty_.reserve(kMaxDirtyRects + 1);
+    if (drawn_) surface_.trackChanges();  // the shell shows only what changed
 }
 
 void Form::adopt(std::unique_ptr<Component> c) {

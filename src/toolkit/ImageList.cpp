@@ -25,6 +25,7 @@ void ImageList::draw(Surface& s, int32_t i, int32_t x, int32_t y) const {
         for (int32_t i = 0; i < c.width(); ++i)
             if (f.mask[from + i]) to[i] = f.pixels.data()[from + i];
     }
+    s.markChanged(c);
 }
 
 }  // namespace wuselix

@@ -6,13 +6,32 @@ Surface::Surface(int32_t width, int32_t height, Pixel fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
+Surface& Surface::operator=(const Surface& o) {
+    width_ = o.width_;
+    height_ = o.height_;
+    pixels_ = o.pixels_;
+    markChanged(bounds());
+    return *this;
+}
+
+void Surface::trackChanges() {
+    if (!changes_) changes_ = std::make_unique<Damage>();
+}
+
+const std::vector<Rect>& Surface::changes() const {
+    static const std::vector<Rect> none;
+    return changes_ ? changes_->rects() : none;
+}
+
 Pixel Surface::pixel(int32_t x, int32_t y) const {
     if (!bounds().contains(x, y)) return 0;
     return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Surface::setPixel(int32_t x, int32_t y, Pixel p) {
-    if (bounds().contains(x, y)) pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    if (!bounds().contains(x, y)) return;
+    pixels_[static_cast<size_t>(y) * width_ + x] = p;
+    markChanged(Rect{x, y, x + 1, y + 1});
 }
 
 void Surface::fill(const Rect& r, Pixel p) {
@@ -22,6 +41,7 @@ void Surface::fill(const Rect& r, Pixel p) {
         Pixel* row = &pixels_[static_cast<size_t>(y) * width_];
         std::fill(row + c.left, row + c.right, p);
     }
+    markChanged(c);
 }
 
 void Surface::copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
@@ -37,6 +57,8 @@ void Surface::copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, in
         Pixel* to = &pixels_[static_cast<size_t>((dy + y) * width_ + dx + x0)];
         std::copy(from, from + (x1 - x0), to);
     }
+    markChanged(Rect{static_cast<int32_t>(dx + x0), static_cast<int32_t>(dy + y0),
+                     static_cast<int32_t>(dx + x1), static_cast<int32_t>(dy + y1)});
 }
 
 void Surface::stretchFrom(const Surface& src, const Rect& srcRect, const Rect& dstRect,
@@ -45,6 +67,7 @@ void Surface::stretchFrom(const Surface& src, const Rect& srcRect, const Rect& d
     const Rect c = dstRect.intersect(clip).intersect(bounds());
     const int64_t sw = srcRect.width(), sh = srcRect.height();
     const int64_t dw = dstRect.width(), dh = dstRect.height();
+    markChanged(c);
     for (int32_t y = c.top; y < c.bottom; ++y) {
         const int64_t syy = srcRect.top + (int64_t{y} - dstRect.top) * sh / dh;
         for (int32_t x = c.left; x < c.right; ++x) {

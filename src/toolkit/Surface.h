@@ -1,10 +1,13 @@
 #pragma once
 // A 32-bit pixel buffer: the drawing surface of a window, a save-under bitmap or a picture.
 // Every operation clips to both buffers, so no coordinate can reach outside them.
+// A window's surface also records which rectangles changed since it was last shown.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "toolkit/Color.h"
+#include "toolkit/Damage.h"
 #include "toolkit/Geometry.h"
 
 namespace wuselix {
@@ -13,6 +16,11 @@ class Surface {
 public:
     Surface() = default;
     Surface(int32_t width, int32_t height, Pixel fill = 0);
+    // A copy has the pixels only: it is not on screen, so it records no changes.
+    Surface(const Surface& o) : width_(o.width_), height_(o.height_), pixels_(o.pixels_) {}
+    Surface& operator=(const Surface& o);
+    Surface(Surface&&) = default;
+    Surface& operator=(Surface&&) = default;
 
     int32_t width() const { return width_; }
     int32_t height() const { return height_; }
@@ -31,12 +39,27 @@ public:
     void stretchFrom(const Surface& src, const Rect& srcRect, const Rect& dstRect, const Rect& clip);
 
     const Pixel* data() const { return pixels_.data(); }
+    // Who writes through this pointer reports the rectangle with markChanged.
     Pixel* data() { return pixels_.data(); }
-    bool operator==(const Surface&) const = default;
+    bool operator==(const Surface& o) const {
+        return width_ == o.width_ && height_ == o.height_ && pixels_ == o.pixels_;
+    }
+
+    // From now on every drawing operation records the rectangle it changed.
+    void trackChanges();
+    void markChanged(const Rect& r) {
+        if (changes_) changes_->add(r.intersect(bounds()));
+    }
+    // The rectangles changed since the last clearChanges (none when not tracking).
+    const std::vector<Rect>& changes() const;
+    void clearChanges() {
+        if (changes_) changes_->clear();
+    }
 
 private:
     int32_t width_ = 0, height_ = 0;
     std::vector<Pixel> pixels_;
+    std::unique_ptr<Damage> changes_;
 };
 
 }  // namespace wuselix
