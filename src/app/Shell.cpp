@@ -12,9 +12,11 @@
 #include <cstdlib>
 
 #include "app/GameWindow.h"
+#include "app/InputLine.h"
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
+#include "sim/Tokens.h"
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
@@ -41,12 +43,12 @@ Shell::~Shell() = default;
 
 void Shell::start() {
     wall_.start();
-    app_ = std::make_unique<Wusel>(*this, store_, text_);
+    app_ = std::make_unique<Wusel>(*this, *store_, text_);
     windows_.resize(app_->forms().size());
     const auto forms = app_->forms();
     for (size_t i = 0; i < forms.size(); ++i)
         forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
-    call([this] { app_->run(); });
+    perform([this] { app_->run(); });
 }
 
 // The windows are made when first shown, so that the intro is on screen at once.
@@ -89,10 +91,34 @@ void Shell::follow(size_t i, bool visible) {
     w.activateWindow();
 }
 
-void Shell::call(const std::function<void()>& fn) {
+void Shell::input(std::string_view line, const std::function<void()>& fn) {
+    catchUp();
+    if (demo_ && !demo_->admit(line, depth_ == 0)) return;
+    operation([&] { perform(fn); });
+}
+
+void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
+    input(keyLine(down, form, key, mods), [&] {
+        if (down) form.keyDown(key, mods);
+        else form.keyUp(key, mods);
+    });
+}
+
+void Shell::perform(const std::function<void()>& fn) {
     fn();
     refreshViews();
     armClock();
+}
+
+void Shell::operation(const std::function<void()>& fn) {
+    ++depth_;
+    fn();
+    --depth_;
+    if (depth_ == 0 && demo_) demo_->settled();
+}
+
+void Shell::catchUp() {
+    if (!demo_ || !demo_->drivesClock()) app_->scheduler.advanceTo(virtualNow());
 }
 
 int64_t Shell::virtualNow() {
@@ -106,12 +132,16 @@ void Shell::tick() {
     if (onWakeUpLateness)
         if (auto due = app_->scheduler.nextDue())
             onWakeUpLateness(wall_.nsecsElapsed() - (*due + offset_) * 1'000'000);
-    app_->scheduler.advanceTo(virtualNow());
+    operation([this] { app_->scheduler.advanceTo(virtualNow()); });
     refreshViews();
     armClock();
 }
 
 void Shell::armClock() {
+    if (demo_ && demo_->drivesClock()) {
+        clock_.stop();
+        return demo_->clockChanged();
+    }
     const auto due = app_->scheduler.nextDue();
     if (!due) return clock_.stop();  // nothing to do costs nothing
     clock_.start(static_cast<int>(std::clamp<int64_t>(*due - virtualNow(), 0, 1 << 30)));
@@ -136,31 +166,43 @@ QWidget* Shell::parentForBoxes() const {
     return windows_[1].get();
 }
 
-void Shell::showMessage(std::string_view text) {
+QImage Shell::shownPixels(const Form& form) {
+    const auto forms = app_->forms();
+    const size_t i = static_cast<size_t>(std::find(forms.begin(), forms.end(), &form) - forms.begin());
+    QWidget* w = &window(i);
+    if (auto* game = dynamic_cast<QMainWindow*>(w)) w = game->centralWidget();
+    return w->grab().toImage();
+}
+
+void Shell::runBox(QDialog& box, BoxKind kind, const std::function<std::string()>& answer) {
     refreshViews();
+    const int64_t opened = app_->scheduler.now();
+    if (demo_) demo_->boxOpened(box, kind);
     armClock();  // the timers still enabled go on inside the box's loop
+    box.exec();
+    catchUp();  // the ticks due until the box closed have run; the handler goes on from there
+    if (demo_) demo_->boxClosed(kind, answer(), app_->scheduler.now() - opened);
+}
+
+void Shell::showMessage(std::string_view text) {
     // A message may quote a damaged highscore record of any length.
     QMessageBox box(QMessageBox::NoIcon, qs(Wusel::Title), shownText(text), QMessageBox::Ok, parentForBoxes());
-    box.exec();
+    runBox(box, BoxKind::message, [] { return std::string("ok"); });
 }
 
 bool Shell::confirm(std::string_view question) {
-    refreshViews();
-    armClock();
     QMessageBox box(QMessageBox::Question, QStringLiteral("Bestätigung"), qs(question),
                     QMessageBox::NoButton, parentForBoxes());
     QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
-    box.exec();
+    runBox(box, BoxKind::confirm, [&] { return std::string(box.clickedButton() == yes ? "yes" : "no"); });
     return box.clickedButton() == yes;
 }
 
 std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
                                            std::string_view initial) {
-    refreshViews();
-    armClock();
     QInputDialog box(parentForBoxes());
     box.setWindowTitle(qs(caption));
     box.setLabelText(qs(prompt));
@@ -171,16 +213,22 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
         edit->setMaxLength(255);
         edit->selectAll();
     }
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    runBox(box, BoxKind::input, [&] {
+        return box.result() == QDialog::Accepted ? sim::quoted(box.textValue().toStdString()) : "cancel";
+    });
+    if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
 
-void Shell::playRecording(std::string_view name, uint16_t flags) { sound_.play(name, flags); }
+void Shell::playRecording(std::string_view name, uint16_t flags) {
+    if (!demo_ || !demo_->muted()) sound_.play(name, flags);
+}
 
 void Shell::openUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(qs(url))); }
 
 void Shell::endProgram(int exitCode) {
-    // At once, as the game always did: the highscore list is already on disk.
+    if (demo_) demo_->programEnded(exitCode);
+    // At once: the highscore list is already on disk.
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

@@ -2,49 +2,17 @@
 
 #include <charconv>
 #include <fstream>
-#include <map>
 #include <ostream>
 
 #include "game/TForm1.h"
+#include "sim/Inputs.h"
+#include "sim/Tokens.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
 namespace wuselix::sim {
 
 namespace {
-
-std::optional<int64_t> number(const Token& t) {
-    if (t.quoted) return std::nullopt;
-    int64_t v = 0;
-    const char* end = t.text.data() + t.text.size();
-    auto [p, ec] = std::from_chars(t.text.data(), end, v);
-    if (ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
-
-Value valueOf(const Token& t) {
-    if (t.quoted) return t.text;
-    if (auto n = number(t)) return *n;
-    if (t.text == "true") return true;
-    if (t.text == "false") return false;
-    return t.text;
-}
-
-std::optional<uint32_t> modifiers(const std::string& text) {
-    static const std::map<std::string, uint32_t> names = {
-        {"shift", ss::Shift}, {"alt", ss::Alt},       {"ctrl", ss::Ctrl},
-        {"left", ss::Left},   {"right", ss::Right},   {"middle", ss::Middle}};
-    uint32_t mods = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t plus = std::min(text.find('+', start), text.size());
-        auto it = names.find(text.substr(start, plus - start));
-        if (it == names.end()) return std::nullopt;
-        mods |= it->second;
-        start = plus + 1;
-    }
-    return mods;
-}
 
 std::optional<uint32_t> hexColour(const std::string& text) {
     if (text.size() != 6) return std::nullopt;
@@ -164,34 +132,13 @@ bool Runner::execute(const Command& c) {
     const auto& a = c.args;
     const std::string& v = c.verb;
     // Once the program has ended only the checks still mean something.
-    const bool acts = v == "advance" || v == "keydown" || v == "keyup" || v == "click" ||
-                      v == "menu" || v == "close" || v == "focus" || v == "help" || v == "call";
-    if (acts && !state_.running) return true;
+    if ((v == "advance" || isAction(v)) && !state_.running) return true;
     auto formAt = [&](size_t i) { return app_->form(a[i].text); };
 
     if (v == "advance") {
         app_->scheduler.advanceTo(app_->scheduler.now() + *number(a[0]));
-    } else if (v == "keydown" || v == "keyup") {
-        const auto key = static_cast<uint16_t>(*number(a[1]));
-        const uint32_t mods = a.size() == 3 ? *modifiers(a[2].text) : 0;
-        if (v == "keydown") formAt(0)->keyDown(key, mods);
-        else formAt(0)->keyUp(key, mods);
-    } else if (v == "click") {
-        auto& ctl = dynamic_cast<Control&>(*formAt(0)->find(a[1].text));
-        if (ctl.showing() && ctl.Enabled()) ctl.click();  // nobody can click what is not there
-    } else if (v == "focus") {
-        formAt(0)->setFocus(&dynamic_cast<Control&>(*formAt(0)->find(a[1].text)));
-    } else if (v == "menu") {
-        dynamic_cast<MenuItem&>(*app_->Form1->find(a[0].text)).click();
-    } else if (v == "close") {
-        formAt(0)->closeBox();
-    } else if (v == "help") {
-        formAt(0)->helpRequest();
-    } else if (v == "call") {
-        const size_t dot = a[0].text.find('.');
-        const auto& handlers = app_->form(a[0].text.substr(0, dot))->handlers();
-        handlers.find(std::string_view(a[0].text).substr(dot + 1))
-            ->second(a.size() == 2 ? std::string_view(a[1].text) : std::string_view());
+    } else if (isAction(v)) {
+        applyAction(*app_, c);
     } else if (v == "reply") {
         Reply r;
         r.after = *afterPart(c, 2);
