@@ -27,7 +27,7 @@ namespace wuselix {
 namespace {
 // Behind by more than this, the replay stops trying to catch up with the wall clock.
 constexpr int64_t kMaxLagMs = 250;
-// Checks of the headless log that a replay in the windows does not keep.
+// Checks of the headless runner's logs and surfaces, which a replay in the windows skips.
 bool headlessOnly(const std::string& verb) {
     return verb == "expect-message" || verb == "expect-no-message" || verb == "expect-sound" ||
            verb == "expect-no-sound" || verb == "expect-pixel";
@@ -50,12 +50,15 @@ std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Pace pace,
         std::ostringstream ignored;
         problem = sim::Runner(store, text, ignored).check(script);
     }
-    for (const sim::Command& c : script)
-        if (!problem && headlessOnly(c.verb)) problem = sim::ScriptError{c.line, c.verb + " is checked by wuselix-sim only"};
     if (problem) {
         error = path + " line " + std::to_string(problem->line) + ": " + problem->reason;
         return nullptr;
     }
+    const auto skipped = std::count_if(script.begin(), script.end(),
+                                       [](const sim::Command& c) { return headlessOnly(c.verb); });
+    if (skipped > 0)
+        std::fprintf(stderr, "wuselix: %s: %ld checks of boxes, sounds or pixels are left to wuselix-sim\n",
+                     path.c_str(), static_cast<long>(skipped));
     return std::unique_ptr<DemoPlayer>(new DemoPlayer(std::move(script), pace));
 }
 
@@ -134,7 +137,7 @@ void DemoPlayer::execute(const sim::Command& c) {
         std::cout << "FAIL line " << c.line << ": " << what << "\n";
         ++failures_;
     };
-    if ((v == "advance" || sim::isAction(v)) && !state_.running) return;
+    if (((v == "advance" || sim::isAction(v)) && !state_.running) || headlessOnly(v)) return;
     if (v == "advance") {
         target_ = app.scheduler.now() + *sim::number(a[0]);
     } else if (sim::isAction(v)) {
