@@ -21,10 +21,11 @@ check() {  # check WHAT CONDITION...
     if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
 
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+# The server picks a free display itself: other runs may share the machine.
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 rec=$work/game.wsim
@@ -40,12 +41,17 @@ eval "$(xdotool getwindowgeometry --shell "$game_window")"
 top=$((Y + HEIGHT - 414))
 xdotool mousemove $((X + 300)) $((top + 250)) click 1  # the title picture starts a game
 sleep 1
-xdotool key Left; sleep 0.6; xdotool key Up; sleep 0.5; xdotool key space
+# Up, then left into enemy 1's way: it catches the player some twelve seconds later.
+xdotool key Up; sleep 1.5; xdotool key Left
+sleep 16
+xdotool key Return  # closes the message about the lost life
+sleep 1
 xdotool key p; sleep 1; xdotool key p  # pause and go on
 sleep 0.5
 xdotool key ctrl+alt+shift+Insert  # the cheat console
 sleep 1
-xdotool key ctrl+alt+shift+c  # its input field
+# Its input field shows on the release of C with the three modifiers still held.
+xdotool keydown ctrl+alt+shift+c; sleep 0.2; xdotool keyup c; sleep 0.2; xdotool keyup ctrl+alt+shift
 sleep 0.5
 xdotool type --delay 30 'Auftrag Herz+'
 xdotool key Return
@@ -63,7 +69,7 @@ fi
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$game_window")"
 xdotool windowactivate --sync "$game_window" 2>/dev/null
-sleep 20  # the enemies find the player
+sleep 1
 xdotool mousemove $((X + 20)) $((Y + 10)) click 1  # "Datei" > "Neues Spiel": the highscore entry
 sleep 0.5
 xdotool key Down Return
@@ -99,7 +105,7 @@ cat "$work/sim.log"
 cut=$work/cut.wsim
 awk '/^menu NeuesSpiel1/ { exit } { print }' "$rec" >"$cut"
 lives=$("$sim" <(cat "$cut"; echo "print Form1.Leben.Tag") | sed -n 's/^Form1.Leben.Tag = //p')
-check "the cheat gave a sixth life and the enemies took one or more ($lives left)" test "${lives:-6}" -lt 6
+check "an enemy took one of five lives, the cheat gave one back ($lives left)" test "${lives:-6}" -lt 6
 echo "snapshot Form1 $work/sim.ppm" >>"$cut"
 "$sim" "$cut" >/dev/null 2>&1
 sed -i "s|$work/sim.ppm|$work/play.ppm|" "$cut"
