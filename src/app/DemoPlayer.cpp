@@ -42,7 +42,10 @@ std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Pace pace,
     }
     std::optional<sim::ScriptError> problem;
     std::vector<sim::Command> script = sim::parseScript(in, problem);
-    if (in.bad()) problem = sim::ScriptError{0, "cannot read"};
+    if (in.bad()) {  // a folder, a device that fails
+        error = "cannot read " + path;
+        return nullptr;
+    }
     if (!problem) {
         // Names and values are checked against a program made only for that.
         MemoryScoreStore store;
@@ -95,6 +98,8 @@ void DemoPlayer::clockChanged() {
 // A box's loop calls in again from inside a step; there only the box is served.
 void DemoPlayer::step() {
     if (!paths_) return;
+    // As fast as the windows present: the frame the last step made is shown before the next.
+    if (pace_ == Pace::fast) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     Scheduler& clock = shell_->app().scheduler;
     const auto due = clock.nextDue();
     if (!boxes_.empty()) {
