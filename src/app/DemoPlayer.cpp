@@ -6,7 +6,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPushButton>
+#include <QAbstractButton>
 #include <cstdio>
 #include <ctime>
 #include <fstream>

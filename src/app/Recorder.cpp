@@ -78,9 +78,16 @@ bool Recorder::admit(std::string_view line, bool outermost) {
     return true;
 }
 
+void Recorder::boxOpened(QDialog&, BoxKind) {
+    openBoxes_.push_back(replies_.size());
+    replies_.emplace_back();
+}
+
+// A box opened inside another box's loop closes first; its reply still comes second.
 void Recorder::boxClosed(BoxKind kind, std::string_view answer, int64_t ms) {
-    replies_.push_back(std::string("reply ") + kindName(kind) + " " + std::string(answer) + " after " +
-                       std::to_string(ms));
+    replies_[openBoxes_.back()] =
+        std::string("reply ") + kindName(kind) + " " + std::string(answer) + " after " + std::to_string(ms);
+    openBoxes_.pop_back();
 }
 
 // A replay answers a box from replies queued before the command that opens it: the

@@ -27,7 +27,7 @@ public:
 
     bool admit(std::string_view line, bool outermost) override;
     void settled() override;
-    void boxOpened(QDialog&, BoxKind) override {}
+    void boxOpened(QDialog&, BoxKind) override;
     void boxClosed(BoxKind kind, std::string_view answer, int64_t ms) override;
     void programEnded(int exitCode) override;
 
@@ -44,7 +44,10 @@ private:
     int64_t recordedNow_ = 0;  // where the replay's clock stands after the lines written
     std::string pending_;      // the outermost input running now
     int64_t pendingAt_ = 0;
-    std::vector<std::string> replies_;  // of the boxes opened by the operation running now
+    // The replies of the boxes opened by the operation running now, in the order they
+    // opened (a replay takes them in that order), and where those still open will go.
+    std::vector<std::string> replies_;
+    std::vector<size_t> openBoxes_;
 };
 
 }  // namespace wuselix
