@@ -106,10 +106,21 @@ cut=$work/cut.wsim
 awk '/^menu NeuesSpiel1/ { exit } { print }' "$rec" >"$cut"
 lives=$("$sim" <(cat "$cut"; echo "print Form1.Leben.Tag") | sed -n 's/^Form1.Leben.Tag = //p')
 check "an enemy took one of five lives, the cheat gave one back ($lives left)" test "${lives:-6}" -lt 6
+# where the runner has the player, an enemy and the counters then: --play must agree
+"$sim" <(cat "$cut"; for p in Form1.PlayerX Form1.PlayerY Form1.Enemy1X Form1.Enemy1Y Form1.Leben.Tag \
+    Form1.Punkte.Tag Form1.Tag App.Time; do echo "print $p"; done) |
+    sed -n 's/^\([A-Za-z0-9.]*\) = \(.*\)$/expect \1 \2/p' >"$work/state"
+cat "$work/state" >>"$cut"
+check "the runner reports the state at the cut" test "$(wc -l <"$work/state")" -eq 8
 echo "snapshot Form1 $work/sim.ppm" >>"$cut"
 "$sim" "$cut" >/dev/null 2>&1
 sed -i "s|$work/sim.ppm|$work/play.ppm|" "$cut"
-timeout 120 "$program" --play "$cut" >"$work/play.log" 2>&1
+timeout 120 "$program" --play "$cut" >"$work/play.log" 2>&1 &
+player=$!
+sleep 8  # the game window is up: the player's keys and clicks change nothing
+xdotool key p Left Down Return
+xdotool mousemove 300 300 click 1
+wait "$player"
 check "--play replays the same script with every check holding" test $? -eq 0
 # The large captions below the maze are lettered with a real font on the desktop and with
 # the pixel font headless; the maze above them must agree to the pixel.
@@ -117,6 +128,14 @@ maze() { convert "$work/$1.ppm" -crop 568x384+0+0 +repage "$work/$1-maze.ppm"; }
 maze sim && maze play
 differing=$(compare -metric AE "$work/sim-maze.ppm" "$work/play-maze.ppm" null: 2>&1)
 check "--play ends with the runner's maze pixels ($differing differ)" test "$differing" = 0
+
+"$program" --play "$rec" >"$work/stopped.log" 2>&1 &
+player=$!
+sleep 4
+xdotool key Escape
+for _ in $(seq 30); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
+wait "$player"
+check "Esc stops a replay (exit status 3)" test $? -eq 3
 
 timeout 120 "$program" --timedemo "$rec" >"$work/timedemo.log" 2>&1
 check "--timedemo replays the whole game" test $? -eq 0
