@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <map>
 
+#include "app/InputLine.h"
 #include "app/Shell.h"
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
@@ -65,14 +66,15 @@ void GameWindow::buildMenu() {
             a->setData(QVariant::fromValue(static_cast<void*>(item)));
             a->setCheckable(isSetting(item));
             a->setChecked(item->Checked);
-            connect(a, &QAction::triggered, this, [this, item] { shell_.call([item] { item->click(); }); });
+            connect(a, &QAction::triggered, this,
+                    [this, item] { shell_.input("menu " + item->Name(), [item] { item->click(); }); });
         }
     }
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    shell_.call([this] { form_.closeBox(); });
+    shell_.input(formLine("close", form_), [this] { form_.closeBox(); });
 }
 
 }  // namespace wuselix

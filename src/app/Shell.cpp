@@ -16,9 +16,11 @@
 #include <cstdlib>
 
 #include "app/GameWindow.h"
+#include "app/InputLine.h"
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
+#include "sim/Tokens.h"
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
@@ -79,7 +81,7 @@ void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
         frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
     wall_.start();
-    app_ = std::make_unique<Wusel>(*this, store_, text_);
+    app_ = std::make_unique<Wusel>(*this, *store_, text_);
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
     windows_.resize(app_->forms().size());
@@ -88,7 +90,7 @@ void Shell::start() {
         forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
         forms[i]->onBringToFront = [this, i](Form&) { bringToFront(window(i)); };
     }
-    call([this] { app_->run(); });
+    perform([this] { app_->run(); });
 }
 
 // The windows are made when first shown, so that the intro is on screen at once.
@@ -125,10 +127,34 @@ void Shell::bringToFront(QWidget& w) {
     w.activateWindow();
 }
 
-void Shell::call(const std::function<void()>& fn) {
+void Shell::input(std::string_view line, const std::function<void()>& fn) {
+    catchUp();
+    if (demo_ && !demo_->admit(line, depth_ == 0)) return;
+    operation([&] { perform(fn); });
+}
+
+void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
+    input(keyLine(down, form, key, mods), [&] {
+        if (down) form.keyDown(key, mods);
+        else form.keyUp(key, mods);
+    });
+}
+
+void Shell::perform(const std::function<void()>& fn) {
     fn();
     refreshViews();
     armClock();
+}
+
+void Shell::operation(const std::function<void()>& fn) {
+    ++depth_;
+    fn();
+    --depth_;
+    if (depth_ == 0 && demo_) demo_->settled();
+}
+
+void Shell::catchUp() {
+    if (!demo_ || !demo_->drivesClock()) app_->scheduler.advanceTo(virtualNow());
 }
 
 int64_t Shell::virtualNow() {
@@ -142,7 +168,7 @@ void Shell::tick() {
     if (onWakeUpLateness)
         if (auto due = app_->scheduler.nextDue())
             onWakeUpLateness(wall_.nsecsElapsed() - (*due + offset_) * 1'000'000);
-    app_->scheduler.advanceTo(virtualNow());
+    operation([this] { app_->scheduler.advanceTo(virtualNow()); });
     // What this tick drew may wait for the ticks due before the next display frame, so that
     // they reach the screen together; no tick waits for it.
     const int64_t now = app_->scheduler.now();
@@ -153,6 +179,10 @@ void Shell::tick() {
 }
 
 void Shell::armClock() {
+    if (demo_ && demo_->drivesClock()) {
+        clock_.stop();
+        return demo_->clockChanged();
+    }
     const auto due = app_->scheduler.nextDue();
     if (!due) return clock_.stop();  // nothing to do costs nothing
     clock_.start(static_cast<int>(std::clamp<int64_t>(*due - virtualNow(), 0, 1 << 30)));
@@ -178,9 +208,25 @@ QWidget* Shell::parentForBoxes() const {
     return windows_[1].get();
 }
 
-int Shell::runBox(const ModalBox& facts) {
+QImage Shell::shownPixels(const Form& form) {
+    const auto forms = app_->forms();
+    const size_t i = static_cast<size_t>(std::find(forms.begin(), forms.end(), &form) - forms.begin());
+    QWidget* w = &window(i);
+    if (auto* game = dynamic_cast<QMainWindow*>(w)) w = game->centralWidget();
+    return w->grab().toImage();
+}
+
+void Shell::runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer) {
     refreshViews();
+    const int64_t opened = app_->scheduler.now();
+    if (demo_) demo_->boxOpened(box, kind);
     armClock();  // the timers still enabled go on inside the box's loop
+    box.exec();
+    catchUp();  // the ticks due until the box closed have run; the handler goes on from there
+    if (demo_) demo_->boxClosed(kind, answer(), app_->scheduler.now() - opened);
+}
+
+int Shell::runBox(const ModalBox& facts, BoxKind kind) {
     // A message may quote a damaged highscore record of any length, never as markup.
     QMessageBox box(qicon(facts.icon), qs(facts.caption), shownText(facts.text), QMessageBox::NoButton,
                     parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
@@ -202,21 +248,23 @@ int Shell::runBox(const ModalBox& facts) {
     // Fixed before it is first shown: a window manager decides then whether to offer
     // maximising, and a box is never resized.
     box.setFixedSize(box.sizeHint());
-    box.exec();
-    const auto chosen = std::ranges::find(buttons, box.clickedButton());
-    return chosen == buttons.end() ? -1 : static_cast<int>(chosen - buttons.begin());
+    auto chosen = [&] {
+        const auto it = std::ranges::find(buttons, box.clickedButton());
+        return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
+    };
+    runDialog(box, kind, [&] { return std::string(kind != BoxKind::confirm ? "ok" : chosen() == 0 ? "yes" : "no"); });
+    return chosen();
 }
 
-void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text)); }
+// An error box is answered like a message: it has OK only.
+void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text), BoxKind::message); }
 
-void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text)); }
+void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text), BoxKind::message); }
 
-bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question)) == 0; }
+bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question), BoxKind::confirm) == 0; }
 
 std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
                                            std::string_view initial) {
-    refreshViews();
-    armClock();
     const ModalBox facts = wuselix::inputBox(caption, prompt, initial);
     QInputDialog box(parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
     box.setWindowTitle(qs(facts.caption));
@@ -231,16 +279,22 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
         edit->selectAll();
     }
     box.setFixedSize(box.sizeHint());
-    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    runDialog(box, BoxKind::input, [&] {
+        return box.result() == QDialog::Accepted ? sim::quoted(box.textValue().toStdString()) : "cancel";
+    });
+    if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();
 }
 
-void Shell::playRecording(std::string_view name, uint16_t flags) { sound_.play(name, flags); }
+void Shell::playRecording(std::string_view name, uint16_t flags) {
+    if (!demo_ || !demo_->muted()) sound_.play(name, flags);
+}
 
 void Shell::openUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(qs(url))); }
 
 void Shell::endProgram(int exitCode) {
-    // At once, as the game always did: the highscore list is already on disk.
+    if (demo_) demo_->programEnded(exitCode);
+    // At once: the highscore list is already on disk.
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }

@@ -8,14 +8,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/Demo.h"
 #include "app/SoundPlayer.h"
 #include "store/SettingsScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
 
+class QDialog;
+class QImage;
 class QWidget;
 
 namespace wuselix {
@@ -32,10 +37,23 @@ public:
 
     // Creates the windows and starts the program: the intro is shown first.
     void start();
-    // Every call into the core goes through here; afterwards the windows are brought up to
-    // date and the clock is armed for the next due tick.
-    void call(const std::function<void()>& fn);
+    // Every input of the player enters the core here, written as a line of the script
+    // language (`keydown Form1 39 shift`): the clock first catches up with the wall clock, so
+    // the input lands at an exact virtual time and a recording can repeat it.
+    void input(std::string_view line, const std::function<void()>& fn);
+    // A key pressed (down) or released on form's window.
+    void key(Form& form, bool down, uint16_t key, uint32_t mods);
+    // Runs fn in the core, then brings the windows up to date and arms the clock.
+    void perform(const std::function<void()>& fn);
     Wusel& app() { return *app_; }
+    // Before start: a recording or a replay listens, and the replay's own store is used.
+    void setDemo(Demo& demo) { demo_ = &demo; }
+    void useStore(ScoreStore& store) { store_ = &store; }
+    ScoreStore& store() { return *store_; }
+    // The pixels the window of form shows now (the surface as drawn on screen).
+    QImage shownPixels(const Form& form);
+    // Brings the windows up to date with the core now.
+    void refreshViews();
     // For measurements: how late each wake-up of the clock came, in nanoseconds.
     std::function<void(int64_t)> onWakeUpLateness;
 
@@ -54,15 +72,22 @@ private:
     QWidget& window(size_t i);              // the desktop window of core window i
     void follow(size_t i, bool visible);    // shows or hides it as the core window is
     void armClock();
-    void refreshViews();
     int64_t virtualNow();
+    void catchUp();  // the clock to the wall clock's virtual time
+    // Runs an outermost input or tick for a listening recording.
+    void operation(const std::function<void()>& fn);
+    // A modal box's nested loop, told to a listening recording or replay.
+    void runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer);
     QWidget* parentForBoxes() const;
     // Shows a message, question or error box; the index of the button chosen, -1 for none.
-    int runBox(const ModalBox& facts);
+    int runBox(const ModalBox& facts, BoxKind kind);
     void bringToFront(QWidget& w);
 
     GlyphTextRenderer text_;
-    SettingsScoreStore store_;
+    SettingsScoreStore settingsStore_;
+    ScoreStore* store_ = &settingsStore_;
+    Demo* demo_ = nullptr;
+    int depth_ = 0;  // operations running, nested ones inside a box's loop included
     SoundPlayer sound_;
     std::unique_ptr<Wusel> app_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "app/BevelFrame.h"
+#include "app/InputLine.h"
 #include "app/KeyMap.h"
 #include "app/OkGlyph.h"
 #include "app/Shell.h"
@@ -85,7 +86,8 @@ SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
     for (auto& [c, w] : widgets_) w->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_) return;
-        if (Control* c = controlOf(now)) shell_.call([this, c] { form_.setFocus(c); });
+        if (Control* c = controlOf(now))
+            shell_.input(componentLine("focus", *c), [this, c] { form_.setFocus(c); });
     });
     sync();
 }
@@ -99,12 +101,16 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
         auto* q = new QPushButton(QString::fromStdString(b->Caption), parent);
         if (b->Kind == Button::BitBtnKind::bkOK) q->setIcon(okGlyph());
         q->setAutoDefault(false);
-        connect(q, &QPushButton::clicked, this, [this, b] { shell_.call([b] { b->click(); }); });
+        connect(q, &QPushButton::clicked, this,
+                [this, b] { shell_.input(componentLine("click", *b), [b] { b->click(); }); });
         w = q;
     } else if (auto* e = dynamic_cast<Edit*>(&c)) {
         auto* q = new QLineEdit(parent);
         if (e->MaxLength > 0) q->setMaxLength(e->MaxLength);
-        connect(q, &QLineEdit::textEdited, this, [e](const QString& t) { e->Text = t.toStdString(); });
+        connect(q, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+            const std::string text = t.toStdString();
+            shell_.input(setLine(*e, "Text", text), [e, text] { e->Text = text; });
+        });
         w = q;
     } else if (auto* pc = dynamic_cast<PageControl*>(&c)) {
         auto* q = new QTabWidget(parent);
@@ -124,7 +130,9 @@ QWidget* SideWindow::build(Control& c, QWidget* parent) {
                 if (child->Parent() == page) widgets_[child] = build(*child, p);
         }
         connect(q, &QTabWidget::currentChanged, this, [this, pc](int i) {
-            if (!syncing_ && i >= 0) pc->ActivePage = pc->Pages[static_cast<size_t>(i)];
+            if (syncing_ || i < 0) return;
+            TabSheet* page = pc->Pages[static_cast<size_t>(i)];
+            shell_.input(setLine(*pc, "ActivePage", page->Name()), [pc, page] { pc->ActivePage = page; });
         });
         w = q;
     } else if (auto* f = dynamic_cast<Frame*>(&c)) {
@@ -174,7 +182,7 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
                              static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
     if (leftRelease)  // labels and pictures take clicks, the link among them
         if (Control* c = controlOf(watched); dynamic_cast<Label*>(c) || dynamic_cast<Picture*>(c))
-            shell_.call([c] { c->click(); });
+            shell_.input(componentLine("click", *c), [c] { c->click(); });
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
     // A key the focused widget leaves alone travels on to its parents: take it only once.
     if (QWidget* first = QApplication::focusWidget(); watched != (first ? first : this)) return false;
@@ -182,15 +190,15 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
     const auto key = virtualKey(*k);
     if (!key) return false;
     if (e->type() == QEvent::KeyRelease) {
-        if (!k->isAutoRepeat()) shell_.call([&] { form_.keyUp(*key, shiftState(*k)); });
+        if (!k->isAutoRepeat()) shell_.key(form_, false, *key, shiftState(*k));
         return false;
     }
     if (*key == 112) {  // F1 raises the window's help event
-        shell_.call([this] { form_.helpRequest(); });
+        shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
         return true;
     }
     if (*key == 13 || *key == 27) {  // Enter and Esc go to the default and cancel buttons
-        shell_.call([&] { form_.keyDown(*key, shiftState(*k)); });
+        shell_.key(form_, true, *key, shiftState(*k));
         return true;
     }
     return false;
@@ -198,7 +206,7 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void SideWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    shell_.call([this] { form_.closeBox(); });
+    shell_.input(formLine("close", form_), [this] { form_.closeBox(); });
 }
 
 }  // namespace wuselix

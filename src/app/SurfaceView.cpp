@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "app/InputLine.h"
 #include "app/KeyMap.h"
 #include "app/Shell.h"
 #include "toolkit/Form.h"
@@ -82,12 +83,12 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {
-    if (auto key = virtualKey(*e)) shell_.call([&] { form_.keyDown(*key, shiftState(*e)); });
+    if (auto key = virtualKey(*e)) shell_.key(form_, true, *key, shiftState(*e));
 }
 
 void SurfaceView::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
-    if (auto key = virtualKey(*e)) shell_.call([&] { form_.keyUp(*key, shiftState(*e)); });
+    if (auto key = virtualKey(*e)) shell_.key(form_, false, *key, shiftState(*e));
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
@@ -102,7 +103,7 @@ void SurfaceView::mousePressEvent(QMouseEvent* e) {
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
         if (!c->showing() || !c->boxOnWindow().contains(x, y)) continue;
-        if (c->Enabled()) shell_.call([c] { c->click(); });
+        if (c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
         return;
     }
 }

@@ -2,10 +2,16 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
+#include <memory>
 
 #include "app/AppIcon.h"
+#include "app/CommandLine.h"
+#include "app/DemoPlayer.h"
 #include "app/DesignFont.h"
+#include "app/Recorder.h"
 #include "app/Shell.h"
+#include "support/MemoryScoreStore.h"
 
 namespace {
 // The program's own icon at the usual sizes, drawn from source like every picture.
@@ -14,9 +20,34 @@ QIcon windowIcon() {
     for (int size : {16, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(wuselix::appIconImage(size)));
     return icon;
 }
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "wuselix: %s\n", why.c_str());
+    return 2;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    using namespace wuselix;
+    const CommandLine options = parseCommandLine(argc, argv);
+    if (!options.error.empty()) return refuse(options.error + " (see wuselix --help)");
+    if (options.help) {
+        std::fputs(helpText(), stdout);
+        return 0;
+    }
+    // A replay's file is checked before any window opens.
+    std::unique_ptr<DemoPlayer> player;
+    std::string error;
+    if (!options.play.empty() || !options.timedemo.empty()) {
+        const bool fast = !options.timedemo.empty();
+        player = DemoPlayer::load(fast ? options.timedemo : options.play,
+                                  fast ? DemoPlayer::Pace::fast : DemoPlayer::Pace::real, error);
+        if (!player) return refuse(error);
+    }
+    std::unique_ptr<Recorder> recorder;
+    if (!options.record.empty() && !(recorder = Recorder::create(options.record, options.force, error)))
+        return refuse(error);
+
     QApplication qapp(argc, argv);
     // No display name: Qt would append it to every window title, and each title is exactly
     // its window's caption.
@@ -24,8 +55,19 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Wuselix"));
     QApplication::setDesktopFileName(QStringLiteral("wuselix"));
     QApplication::setWindowIcon(windowIcon());
-    wuselix::useDesignFont();
-    wuselix::Shell shell;
+    useDesignFont();
+    Shell shell;
+    MemoryScoreStore replayStore;  // a replay never touches the player's highscore list
+    if (player) {
+        shell.useStore(replayStore);
+        shell.setDemo(*player);
+    }
+    if (recorder) {
+        recorder->begin(shell.store());
+        shell.setDemo(*recorder);
+    }
     shell.start();
+    if (player) player->start(shell, replayStore);
+    if (recorder) recorder->attach(shell.app(), shell.store());
     return QApplication::exec();
 }

@@ -4,49 +4,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <ostream>
 
 #include "game/TForm1.h"
+#include "sim/Inputs.h"
+#include "sim/Tokens.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
 namespace wuselix::sim {
 
 namespace {
-
-std::optional<int64_t> number(const Token& t) {
-    if (t.quoted) return std::nullopt;
-    int64_t v = 0;
-    const char* end = t.text.data() + t.text.size();
-    auto [p, ec] = std::from_chars(t.text.data(), end, v);
-    if (ec != std::errc() || p != end) return std::nullopt;
-    return v;
-}
-
-Value valueOf(const Token& t) {
-    if (t.quoted) return t.text;
-    if (auto n = number(t)) return *n;
-    if (t.text == "true") return true;
-    if (t.text == "false") return false;
-    return t.text;
-}
-
-std::optional<uint32_t> modifiers(const std::string& text) {
-    static const std::map<std::string, uint32_t> names = {
-        {"shift", ss::Shift}, {"alt", ss::Alt},       {"ctrl", ss::Ctrl},
-        {"left", ss::Left},   {"right", ss::Right},   {"middle", ss::Middle}};
-    uint32_t mods = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t plus = std::min(text.find('+', start), text.size());
-        auto it = names.find(text.substr(start, plus - start));
-        if (it == names.end()) return std::nullopt;
-        mods |= it->second;
-        start = plus + 1;
-    }
-    return mods;
-}
 
 std::optional<uint32_t> hexColour(const std::string& text) {
     if (text.size() != 6) return std::nullopt;
@@ -128,9 +96,6 @@ const std::vector<Runner::Verb>& Runner::verbs() {
     static constexpr auto pathOk = [](R r, C c, size_t i) {
         return i < c.args.size() && r.paths_.get(c.args[i].text).has_value();
     };
-    static constexpr auto control = [](Runner& r, C c) -> Control& {
-        return dynamic_cast<Control&>(*r.app_->form(c.args[0].text)->find(c.args[1].text));
-    };
     static constexpr auto checkKey = [](R r, C c) -> std::string {
         const auto& a = c.args;
         if ((a.size() != 2 && a.size() != 3) || !formAt(r, c, 0)) return c.verb + " FORM CODE [MODS]";
@@ -157,12 +122,9 @@ const std::vector<Runner::Verb>& Runner::verbs() {
     static constexpr auto checkNothing = [](R, C c) -> std::string {
         return c.args.empty() ? "" : c.verb + " takes no arguments";
     };
-    static constexpr auto key = [](Runner& r, C c, bool down) {
-        const auto code = static_cast<uint16_t>(*number(c.args[1]));
-        const uint32_t mods = c.args.size() == 3 ? *modifiers(c.args[2].text) : 0;
-        Form& f = *r.app_->form(c.args[0].text);
-        if (down) f.keyDown(code, mods);
-        else f.keyUp(code, mods);
+    // What a user does is run the same way here and in a replay on the desktop.
+    static constexpr auto act = [](Runner& r, C c) {
+        applyAction(*r.app_, c);
         return true;
     };
 
@@ -177,19 +139,10 @@ const std::vector<Runner::Verb>& Runner::verbs() {
              r.app_->scheduler.advanceTo(r.app_->scheduler.now() + *number(c.args[0]));
              return true;
          }},
-        {"keydown", true, checkKey, [](Runner& r, C c) { return key(r, c, true); }},
-        {"keyup", true, checkKey, [](Runner& r, C c) { return key(r, c, false); }},
-        {"click", true, checkControl,
-         [](Runner& r, C c) {
-             Control& ctl = control(r, c);
-             if (ctl.showing() && ctl.Enabled()) ctl.click();  // nobody can click what is not there
-             return true;
-         }},
-        {"focus", true, checkControl,
-         [](Runner& r, C c) {
-             r.app_->form(c.args[0].text)->setFocus(&control(r, c));
-             return true;
-         }},
+        {"keydown", true, checkKey, act},
+        {"keyup", true, checkKey, act},
+        {"click", true, checkControl, act},
+        {"focus", true, checkControl, act},
         {"menu", true,
          [](R r, C c) -> std::string {
              if (c.args.size() != 1) return "menu NAME";
@@ -197,20 +150,9 @@ const std::vector<Runner::Verb>& Runner::verbs() {
                         ? ""
                         : "no menu item " + shortened(c.args[0].text);
          },
-         [](Runner& r, C c) {
-             dynamic_cast<MenuItem&>(*r.app_->Form1->find(c.args[0].text)).click();
-             return true;
-         }},
-        {"close", true, checkForm,
-         [](Runner& r, C c) {
-             r.app_->form(c.args[0].text)->closeBox();
-             return true;
-         }},
-        {"help", true, checkForm,
-         [](Runner& r, C c) {
-             r.app_->form(c.args[0].text)->helpRequest();
-             return true;
-         }},
+         act},
+        {"close", true, checkForm, act},
+        {"help", true, checkForm, act},
         {"call", true,
          [](R r, C c) -> std::string {
              const auto& a = c.args;
@@ -221,14 +163,7 @@ const std::vector<Runner::Verb>& Runner::verbs() {
                  return "no handler " + shortened(a[0].text);
              return "";
          },
-         [](Runner& r, C c) {
-             const auto& a = c.args;
-             const size_t dot = a[0].text.find('.');
-             const auto& handlers = r.app_->form(a[0].text.substr(0, dot))->handlers();
-             handlers.find(std::string_view(a[0].text).substr(dot + 1))
-                 ->second(a.size() == 2 ? std::string_view(a[1].text) : std::string_view());
-             return true;
-         }},
+         act},
         {"reply", false,
          [](R, C c) -> std::string {
              const auto& a = c.args;

@@ -1,0 +1,33 @@
+#pragma once
+// What a recording or a replay hears from the desktop shell, and what it may change there.
+#include <cstdint>
+#include <string_view>
+
+class QDialog;
+
+namespace wuselix {
+
+enum class BoxKind { message, confirm, input };
+
+class Demo {
+public:
+    virtual ~Demo() = default;
+    // An input of the player, written as a line of the script language, about to run at the
+    // clock's now (outermost: not inside a box's loop); false drops it.
+    virtual bool admit(std::string_view line, bool outermost) = 0;
+    // The outermost input or tick has run, with every box it opened.
+    virtual void settled() {}
+    virtual void boxOpened(QDialog& box, BoxKind kind) = 0;
+    // The box has closed with the answer (ok, yes, no, cancel or a quoted text) after
+    // staying open for ms of virtual time.
+    virtual void boxClosed(BoxKind kind, std::string_view answer, int64_t ms) = 0;
+    // A replay moves the clock itself: the shell's own clock then stays off, and the
+    // shell asks the replay to look at the clock again after every change.
+    virtual bool drivesClock() const { return false; }
+    virtual void clockChanged() {}
+    virtual bool muted() const { return false; }
+    // The program ends with exitCode after this returns.
+    virtual void programEnded(int exitCode) = 0;
+};
+
+}  // namespace wuselix
