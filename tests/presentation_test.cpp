@@ -2,6 +2,7 @@
 // brought to the front, box facts, and the runner's record of the recordings asked for.
 #include <gtest/gtest.h>
 
+#include "support/GlyphTextRenderer.h"
 #include "sim/SimHost.h"
 #include "support/Turbo.h"
 #include "toolkit/Form.h"
@@ -11,12 +12,6 @@
 using namespace wuselix;
 
 namespace {
-struct NoText : TextRenderer {
-    void drawText(Surface&, const Rect&, int32_t, int32_t, std::string_view, const Font&,
-                  std::optional<uint32_t>) override {}
-    int32_t textWidth(std::string_view, const Font&) override { return 0; }
-};
-
 class CountingForm : public Form {
 public:
     using Form::Form;
@@ -41,7 +36,7 @@ TEST(WindowFrame, OuterSizeIsTheClientAreaWithItsFrameAndMenu) {
         {BorderStyle::None, false, 292, 109},
     };
     Scheduler clock;
-    NoText text;
+    GlyphTextRenderer text;
     for (const Case& c : cases) {
         Form f("F", clock, text, c.menu ? 568 : 292, c.menu ? 414 : 109, false);
         f.Border = c.border;
@@ -53,7 +48,7 @@ TEST(WindowFrame, OuterSizeIsTheClientAreaWithItsFrameAndMenu) {
 
 TEST(WindowFrame, ACentredWindowIsCentredOnItsDesktopEachTimeItIsShown) {
     Scheduler clock;
-    NoText text;
+    GlyphTextRenderer text;
     Form f("F", clock, text, 292, 109, false);
     f.ScreenCenter = true;
     Rect desktop{0, 0, 1000, 700};
@@ -70,7 +65,7 @@ TEST(WindowFrame, ACentredWindowIsCentredOnItsDesktopEachTimeItIsShown) {
 
 TEST(WindowFrame, ShowingAShownWindowBringsItToTheFrontWithoutShowingItAgain) {
     Scheduler clock;
-    NoText text;
+    GlyphTextRenderer text;
     CountingForm f("F", clock, text, 10, 10, false);
     int fronts = 0, changes = 0;
     f.onBringToFront = [&](Form&) { ++fronts; };

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "toolkit/ModalBox.h"
+
 class QDialog;
 
 namespace wuselix {
-
-enum class BoxKind { message, confirm, input };
 
 class Demo {
 public:

@@ -18,7 +18,7 @@
 #include "sim/Runner.h"
 #include "sim/Tokens.h"
 #include "support/MemoryScoreStore.h"
-#include "support/PixelTextRenderer.h"
+#include "support/GlyphTextRenderer.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
@@ -49,7 +49,7 @@ std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Pace pace,
     if (!problem) {
         // Names and values are checked against a program made only for that.
         MemoryScoreStore store;
-        PixelTextRenderer text;
+        GlyphTextRenderer text;
         std::ostringstream ignored;
         problem = sim::Runner(store, text, ignored).check(script);
     }
@@ -73,7 +73,7 @@ DemoPlayer::DemoPlayer(std::vector<sim::Command> script, Pace pace) : script_(st
 
 void DemoPlayer::start(Shell& shell, ScoreStore& store) {
     shell_ = &shell;
-    paths_ = std::make_unique<sim::Paths>(shell.app(), store, state_);
+    paths_ = std::make_unique<sim::Paths>(shell.app(), store, state_, nullptr);
     qApp->installEventFilter(this);
     wall_.start();
     timer_.start(0);
@@ -178,8 +178,8 @@ void DemoPlayer::execute(const sim::Command& c) {
 
 void DemoPlayer::boxOpened(QDialog& box, BoxKind kind) {
     // Replies are taken in order per kind; without one a box closes at once the default way.
-    auto& queue = kind == BoxKind::message ? messageReplies_
-                  : kind == BoxKind::confirm ? confirmReplies_
+    auto& queue = kind == BoxKind::Message || kind == BoxKind::Error ? messageReplies_
+                  : kind == BoxKind::Confirm ? confirmReplies_
                                              : inputReplies_;
     sim::Reply r;
     if (!queue.empty()) {
@@ -190,13 +190,13 @@ void DemoPlayer::boxOpened(QDialog& box, BoxKind kind) {
 }
 
 void DemoPlayer::answer(const OpenBox& b) {
-    if (b.kind == BoxKind::input) {
+    if (b.kind == BoxKind::Input) {
         auto& input = static_cast<QInputDialog&>(*b.box);
         if (!b.reply.text) return input.reject();
         input.setTextValue(QString::fromStdString(*b.reply.text));
         return input.accept();
     }
-    if (b.kind == BoxKind::confirm) {
+    if (b.kind == BoxKind::Confirm) {
         auto& box = static_cast<QMessageBox&>(*b.box);
         const auto role = b.reply.yes ? QMessageBox::YesRole : QMessageBox::NoRole;
         for (QAbstractButton* button : box.buttons())

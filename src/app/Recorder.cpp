@@ -12,11 +12,12 @@ namespace wuselix {
 
 namespace {
 constexpr int kStorePlaces = 10;
-const char* kindName(BoxKind k) {
+// The reply a box takes in a script; an error box is answered like a message.
+const char* replyKind(BoxKind k) {
     switch (k) {
-    case BoxKind::message: return "message";
-    case BoxKind::confirm: return "confirm";
-    default: return "input";
+    case BoxKind::Confirm: return "confirm";
+    case BoxKind::Input: return "input";
+    default: return "message";
     }
 }
 std::string token(const Value& v) {
@@ -51,10 +52,11 @@ void Recorder::flush() {
 
 void Recorder::begin(ScoreStore& store) {
     write("# Wuselix recording: wuselix-sim FILE checks it, wuselix --play FILE shows it");
+    const ScoreValues values = store.read();
     for (int n = 1; n <= kStorePlaces; ++n) {
         const std::string name = std::to_string(n);
-        write("set Store." + name + " " +
-              (store.valueExists(name) ? sim::quoted(store.readString(name)) : std::string("none")));
+        const auto it = values.find(name);
+        write("set Store." + name + " " + (it != values.end() ? sim::quoted(it->second) : std::string("none")));
     }
     flush();
 }
@@ -86,7 +88,7 @@ void Recorder::boxOpened(QDialog&, BoxKind) {
 // A box opened inside another box's loop closes first; its reply still comes second.
 void Recorder::boxClosed(BoxKind kind, std::string_view answer, int64_t ms) {
     replies_[openBoxes_.back()] =
-        std::string("reply ") + kindName(kind) + " " + std::string(answer) + " after " + std::to_string(ms);
+        std::string("reply ") + replyKind(kind) + " " + std::string(answer) + " after " + std::to_string(ms);
     openBoxes_.pop_back();
 }
 
@@ -107,7 +109,7 @@ void Recorder::settled() {
 void Recorder::programEnded(int exitCode) {
     settled();  // the input that ended the program
     sim::RunState state{false, exitCode};
-    const sim::Paths paths(*app_, *store_, state);
+    const sim::Paths paths(*app_, *store_, state, nullptr);
     std::vector<std::string> checked = {"App.Time", "Form1.Caption", "Form1.Shape1.Tag", "Form1.Leben.Caption",
                                         "Form1.Punkte.Caption", "Form1.Tag"};
     for (int n = 1; n <= kStorePlaces; ++n) checked.push_back("Store." + std::to_string(n));

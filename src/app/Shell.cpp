@@ -252,16 +252,15 @@ int Shell::runBox(const ModalBox& facts, BoxKind kind) {
         const auto it = std::ranges::find(buttons, box.clickedButton());
         return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
     };
-    runDialog(box, kind, [&] { return std::string(kind != BoxKind::confirm ? "ok" : chosen() == 0 ? "yes" : "no"); });
+    runDialog(box, kind, [&] { return std::string(kind != BoxKind::Confirm ? "ok" : chosen() == 0 ? "yes" : "no"); });
     return chosen();
 }
 
-// An error box is answered like a message: it has OK only.
-void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text), BoxKind::message); }
+void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text), BoxKind::Message); }
 
-void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text), BoxKind::message); }
+void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text), BoxKind::Error); }
 
-bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question), BoxKind::confirm) == 0; }
+bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question), BoxKind::Confirm) == 0; }
 
 std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
                                            std::string_view initial) {
@@ -279,7 +278,7 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
         edit->selectAll();
     }
     box.setFixedSize(box.sizeHint());
-    runDialog(box, BoxKind::input, [&] {
+    runDialog(box, BoxKind::Input, [&] {
         return box.result() == QDialog::Accepted ? sim::quoted(box.textValue().toStdString()) : "cancel";
     });
     if (box.result() != QDialog::Accepted) return std::nullopt;

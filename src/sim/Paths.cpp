@@ -78,14 +78,18 @@ std::optional<Value> Paths::get(std::string_view path) const {
         if (rest == "Time") return Value{app_.scheduler.now()};
         if (rest == "Running") return Value{state_.running};
         if (rest == "ExitCode") return Value{int64_t{state_.exitCode}};
-        if (rest == "Url") return Value{host_.urls.empty() ? std::string() : host_.urls.back()};
+        if (rest == "Url") {
+            if (!host_) return std::nullopt;
+            return Value{host_->urls.empty() ? std::string() : host_->urls.back()};
+        }
         return std::nullopt;
     }
-    if (head == "Box") return boxProperty(host_.lastBox, rest);
+    if ((head == "Box" || head == "Sound") && !host_) return std::nullopt;
+    if (head == "Box") return boxProperty(host_->lastBox, rest);
     if (head == "Sound") {
-        if (rest == "Name") return Value{host_.lastSoundName};
-        if (rest == "Flags") return Value{int64_t{host_.lastSoundFlags}};
-        if (rest == "Looping") return Value{host_.looping};
+        if (rest == "Name") return Value{host_->lastSoundName};
+        if (rest == "Flags") return Value{int64_t{host_->lastSoundFlags}};
+        if (rest == "Looping") return Value{host_->looping};
         return std::nullopt;
     }
     if (head == "Store") {

@@ -24,7 +24,8 @@ struct RunState {
 
 class Paths {
 public:
-    Paths(Wusel& app, ScoreStore& store, RunState& state, const SimHost& host)
+    // Without a host (a replay on the desktop) the boxes, sounds and addresses name nothing.
+    Paths(Wusel& app, ScoreStore& store, RunState& state, const SimHost* host)
         : app_(app), store_(store), state_(state), host_(host) {}
     // The value at path; nullopt when the path names nothing.
     std::optional<Value> get(std::string_view path) const;
@@ -35,7 +36,7 @@ private:
     Wusel& app_;
     ScoreStore& store_;
     RunState& state_;
-    const SimHost& host_;  // the boxes, recordings and addresses the program asked for
+    const SimHost* host_;  // the boxes, recordings and addresses the program asked for
 };
 
 }  // namespace wuselix::sim

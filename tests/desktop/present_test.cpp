@@ -45,7 +45,7 @@ QImage repaintedWhole(QWidget& view) {
 
 // Stops every timer, then lets the last changes reach the screen.
 void holdStill(Shell& shell) {
-    shell.call([&] {
+    shell.perform([&] {
         Wusel& app = shell.app();
         for (Timer* t : {app.Form4->Timer1, app.Form4->Timer2, app.Form4->Timer3, app.Form4->Timer4})
             t->setEnabled(false);
@@ -84,7 +84,7 @@ TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
     Shell shell;
     shell.start();
     TForm1& game = *shell.app().Form1;
-    shell.call([&] {
+    shell.perform([&] {
         shell.app().Form4->keyUp(27, 0);
         game.NeuesSpiel1->click();
     });
@@ -102,7 +102,7 @@ TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
     const int64_t paintedBefore = view.paintedPixels();
     const uint16_t keys[] = {37, 38, 39, 40};
     for (uint16_t key : keys) {
-        shell.call([&] { game.keyDown(key, 0); });
+        shell.perform([&] { game.keyDown(key, 0); });
         runFor(400);
     }
     const int64_t painted = view.paintedPixels() - paintedBefore;
