@@ -56,7 +56,7 @@ sleep 0.5
 xdotool type --delay 30 'Auftrag Herz+'
 xdotool key Return
 sleep 0.8
-xdotool mousemove $((X + 130)) $((Y + 10)) click 1  # "?" > "Hilfe"
+xdotool mousemove $((X + 110)) $((Y + 10)) click 1  # "?" > "Hilfe"
 sleep 0.5
 xdotool key Down Return
 sleep 1

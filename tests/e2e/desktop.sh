@@ -69,7 +69,7 @@ shot moved
 check "the player moved away from its start" test "$(pixel moved $((X + 507)) $((top + 307)))" = 000000
 
 # Help: "?" > "Hilfe", then its OK button.
-xdotool mousemove $((X + 130)) $((Y + 10)) click 1
+xdotool mousemove $((X + 110)) $((Y + 10)) click 1
 sleep 0.5
 xdotool key Down Return
 sleep 1
