@@ -29,7 +29,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <fstream>
-#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -120,6 +119,7 @@ public:
         }
         // Negative: the height of the characters (the em); positive: of the whole cell.
         const double em = w.height < 0 ? abs : abs * upem / (winAscent + winDescent);
+        em_ = em;
         FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72);
         ascent_ = static_cast<int>(std::lround(em * winAscent / upem));
         cell_ = static_cast<int>(std::lround(em * (winAscent + winDescent) / upem));
@@ -137,9 +137,9 @@ public:
     int underlineThickness() const { return underlineThickness_; }
 
     Baked bake(unsigned codePoint) {
-        // fonts-wine's Marlett has no key cap "R": it is put together from the four pieces of
-        // the raised 3-D frame ("c" to "f"), which make the same key outline.
-        if (symbol_ && codePoint == 'R' && index(codePoint) == 0) return united({'c', 'd', 'e', 'f'});
+        // fonts-wine's Marlett has no key cap "R": it is drawn as a key outline, a narrow
+        // upright frame standing on the baseline, with room inside for an arrow laid over it.
+        if (symbol_ && codePoint == 'R' && index(codePoint) == 0) return keyCap();
         return bakeGlyph(codePoint);
     }
 
@@ -148,26 +148,19 @@ private:
         return FT_Get_Char_Index(face_, symbol_ ? 0xF000 + codePoint : codePoint);
     }
 
-    // The glyphs of the code points laid over each other on their common origin.
-    Baked united(std::initializer_list<unsigned> codePoints) {
-        std::vector<Baked> parts;
-        for (unsigned cp : codePoints) parts.push_back(bakeGlyph(cp));
-        Baked u{parts[0].left, parts[0].top, 0, {}};
-        int right = parts[0].left, bottom = parts[0].top;
-        for (const Baked& b : parts) {
-            u.left = std::min(u.left, b.left);
-            u.top = std::min(u.top, b.top);
-            right = std::max(right, b.left + b.grid.width);
-            bottom = std::max(bottom, b.top + b.grid.height);
-            u.advance = std::max(u.advance, b.advance);
-        }
-        u.grid = Grid{right - u.left, bottom - u.top,
-                      std::vector<uint8_t>(static_cast<size_t>((right - u.left) * (bottom - u.top)))};
-        for (Baked& b : parts)
-            for (int y = 0; y < b.grid.height; ++y)
-                for (int x = 0; x < b.grid.width; ++x)
-                    if (b.grid.at(x, y)) u.grid.at(b.left - u.left + x, b.top - u.top + y) = 1;
-        return u;
+    Baked keyCap() const {
+        const int width = std::max(4, static_cast<int>(std::lround(em_ * 0.45)));
+        const int height = std::max(4, static_cast<int>(std::lround(em_ * 0.7)));
+        const int thickness = wanted_.bold ? 2 : 1;
+        Baked b;
+        b.top = ascent_ - height;
+        b.advance = (width + 1) * 64;
+        b.grid = Grid{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height))};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (x < thickness || y < thickness || x >= width - thickness || y >= height - thickness)
+                    b.grid.at(x, y) = 1;
+        return b;
     }
 
     Baked bakeGlyph(unsigned codePoint) {
@@ -251,6 +244,7 @@ private:
     bool symbol_ = false, emboldenFace_ = false;
     int ascent_ = 0, cell_ = 0, underlineTop_ = 0, underlineThickness_ = 1;
     FT_Pos strength_ = 0;
+    double em_ = 0;  // px, for outline faces
 };
 
 std::string cString(const char* s) { return std::string("\"") + s + "\""; }
