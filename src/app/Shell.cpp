@@ -98,11 +98,11 @@ QWidget& Shell::window(size_t i) {
     if (windows_[i]) return *windows_[i];
     Wusel& a = *app_;
     Form& form = *a.forms()[i];
-    switch (i) {
-    case 0: windows_[i] = std::make_unique<SurfaceView>(form, *this); break;
-    case 1: windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this); break;
-    default: windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window); break;
-    }
+    // The intro is a bare drawn surface, the game window adds its menu bar, the rest are
+    // side windows of widgets.
+    if (&form == a.Form4.get()) windows_[i] = std::make_unique<SurfaceView>(form, *this);
+    else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
+    else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
     windows_[i]->setWindowTitle(qs(form.Caption));
     return *windows_[i];
@@ -199,19 +199,23 @@ void Shell::refreshViews() {
             static_cast<SurfaceView*>(game->centralWidget())->refresh();
         else static_cast<SurfaceView*>(w)->refresh();
     }
-    if (windows_[1]) windows_[1]->setWindowTitle(qs(app_->Form1->Caption));
+    // The game window's caption follows the level.
+    if (auto& game = windows_[indexOf(*app_->Form1)]) game->setWindowTitle(qs(app_->Form1->Caption));
+}
+
+size_t Shell::indexOf(const Form& form) const {
+    const auto forms = app_->forms();
+    return static_cast<size_t>(std::find(forms.begin(), forms.end(), &form) - forms.begin());
 }
 
 QWidget* Shell::parentForBoxes() const {
     for (auto& w : windows_)
         if (w && w->isActiveWindow()) return w.get();
-    return windows_[1].get();
+    return windows_[indexOf(*app_->Form1)].get();
 }
 
 QImage Shell::shownPixels(const Form& form) {
-    const auto forms = app_->forms();
-    const size_t i = static_cast<size_t>(std::find(forms.begin(), forms.end(), &form) - forms.begin());
-    QWidget* w = &window(i);
+    QWidget* w = &window(indexOf(form));
     if (auto* game = dynamic_cast<QMainWindow*>(w)) w = game->centralWidget();
     return w->grab().toImage();
 }

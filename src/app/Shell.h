@@ -79,6 +79,7 @@ private:
     // A modal box's nested loop, told to a listening recording or replay.
     void runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer);
     QWidget* parentForBoxes() const;
+    size_t indexOf(const Form& form) const;  // its place in the window set, as windows_ holds them
     // Shows a message, question or error box; the index of the button chosen, -1 for none.
     int runBox(const ModalBox& facts, BoxKind kind);
     void bringToFront(QWidget& w);

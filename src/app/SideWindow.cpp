@@ -16,6 +16,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
+#include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
 
 namespace wuselix {
@@ -193,11 +194,11 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
         if (!k->isAutoRepeat()) shell_.key(form_, false, *key, shiftState(*k));
         return false;
     }
-    if (*key == 112) {  // F1 raises the window's help event
+    if (*key == vk::F1) {  // F1 raises the window's help event
         shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
         return true;
     }
-    if (*key == 13 || *key == 27) {  // Enter and Esc go to the default and cancel buttons
+    if (*key == vk::Return || *key == vk::Escape) {  // Enter and Esc go to the default and cancel buttons
         shell_.key(form_, true, *key, shiftState(*k));
         return true;
     }
