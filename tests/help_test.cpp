@@ -93,6 +93,21 @@ TEST_F(Help, EveryTextOnItsPageInWhite) {
     expectBounds("Label10", {64, 205, 401, 254});
 }
 
+// A wrapped text that needs more lines than its box holds grows downwards, so no line is cut:
+// "… Manchmal laufen sie davon." runs a little past its 385 px and takes a second line.
+TEST_F(Help, WrappedTextsShowEveryLine) {
+    for (const TextCase& t : kTexts) {
+        auto& l = help().get<Label>(t.name);
+        if (!l.WordWrap) continue;
+        const auto lines = static_cast<int32_t>(l.wrappedLines(text, l.LabelFont).size());
+        EXPECT_GE(l.Height(), lines * text.cellHeight(l.LabelFont)) << t.name;
+    }
+    const auto& energy = help().get<Label>("Label1");
+    EXPECT_EQ(energy.wrappedLines(text, energy.LabelFont).back(), "davon.");
+    EXPECT_EQ(energy.Top(), 27);
+    EXPECT_LE(energy.Top() + energy.Height(), help().get<Label>("Label2").Top());
+}
+
 TEST_F(Help, ArrowGlyphsAreKeyCapsWithAnArrowOfTheSymbolFont) {
     struct Glyph {
         const char *cap, *arrow, *arrowChar;

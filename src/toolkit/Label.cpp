@@ -42,9 +42,16 @@ void Label::drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, Text
         text.drawText(s, clip, x, y, caption_, font);
         return;
     }
-    // Each line takes as many whole words as fit; a word wider than the label stands alone.
-    const std::string_view all = caption_;
     const int32_t line = text.cellHeight(font);
+    for (std::string_view l : wrappedLines(text, font)) {
+        text.drawText(s, clip, x, y, l, font);
+        y = wrapAdd(y, line);
+    }
+}
+
+std::vector<std::string_view> Label::wrappedLines(TextRenderer& text, const Font& font) const {
+    const std::string_view all = caption_;
+    std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < all.size()) {
         size_t end = all.find(' ', start + 1);
@@ -55,11 +62,11 @@ void Label::drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, Text
             end = next;
         }
         if (end == std::string_view::npos) end = all.size();
-        text.drawText(s, clip, x, y, all.substr(start, end - start), font);
-        y = wrapAdd(y, line);
+        lines.push_back(all.substr(start, end - start));
         start = end;
         while (start < all.size() && all[start] == ' ') ++start;
     }
+    return lines;
 }
 
 std::optional<Value> Label::getProperty(std::string_view prop) const {

@@ -2,6 +2,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "toolkit/Control.h"
 #include "toolkit/Font.h"
@@ -30,6 +32,9 @@ public:
     }
     // Applies AutoSize after the font or the flag changed.
     void fitCaption();
+    // The caption's lines as WordWrap breaks it: whole words that fit the width, a word wider
+    // than the label alone on its line.
+    std::vector<std::string_view> wrappedLines(TextRenderer& text, const Font& font) const;
     const Font* font() const override { return &LabelFont; }
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;

@@ -149,6 +149,9 @@ void TForm2::buildPages() {
     auto textLabel = [&](const TextRow& r) {
         Label& l = label(r.name, r.page, r.left, r.top, r.width, r.height, r.caption, text);
         l.WordWrap = !l.AutoSize;
+        // A wrapped text grows downwards to show all its lines, as an autosized label does.
+        const auto lines = static_cast<int32_t>(l.wrappedLines(textRenderer(), text).size());
+        if (l.WordWrap) l.setBounds(l.Left(), l.Top(), l.Width(), std::max(l.Height(), lines * textRenderer().cellHeight(text)));
     };
     for (const TextRow& r : kTexts) textLabel(r);
 
