@@ -169,7 +169,7 @@ TEST_F(StoreFile, AMissingFolderIsCreated) {
     EXPECT_EQ(qtReads(deep, "1"), "a}1");
 }
 
-// Each store that cannot be written says where and why, and stays exactly as it was.
+// Each store that cannot be written says where and why, and is left unchanged.
 TEST_F(StoreFile, AStoreThatCannotBeWrittenSaysSoAndStaysAsItWas) {
     struct Case {
         const char* what;

@@ -9,17 +9,7 @@ set -uo pipefail
 program=$(realpath "$1")
 sim=$(realpath "$2")
 keep=${3:-}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
-failures=0
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/harness.sh"
 
 # The server picks a free display itself: other runs may share the machine.
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -6,17 +6,7 @@
 # enough for their whole title and without minimise and maximise, and the level strip.
 set -uo pipefail
 program=$(realpath "$1")
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
-failures=0
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-check() {  # check WHAT CONDITION...
-    local what=$1; shift
-    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/harness.sh"
 shot() { import -window root "$work/$1.png"; }
 # The colour of a screen pixel as RRGGBB.
 pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'; }
