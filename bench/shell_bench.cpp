@@ -16,21 +16,30 @@
 #include "windows/TForm2.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
+#include "toolkit/VirtualKeys.h"
 
 namespace {
 
 using namespace wuselix;
+
+// The shell started, the intro skipped and a game begun; its game window.
+TForm1& startedGame(Shell& shell) {
+    shell.start();
+    TForm1& game = *shell.app().Form1;
+    shell.perform([&] {
+        shell.app().Form4->keyUp(vk::Escape, 0);
+        game.NeuesSpiel1->click();
+    });
+    return game;
+}
 
 void TimerFidelity(benchmark::State& state) {
     const int interval = static_cast<int>(state.range(0));
     std::vector<int64_t> lateness;
     for (auto _ : state) {
         Shell shell;
-        shell.start();
-        TForm1& game = *shell.app().Form1;
-        shell.call([&] {
-            shell.app().Form4->keyUp(27, 0);
-            game.NeuesSpiel1->click();
+        TForm1& game = startedGame(shell);
+        shell.perform([&] {
             for (Timer* t : {game.Timer2, game.Timer3, game.Timer6, game.Timer7, game.Timer9, game.FormT})
                 t->setEnabled(false);
             game.Timer1->setInterval(interval);
@@ -58,12 +67,7 @@ void Presentation(benchmark::State& state) {
     double rects = 0, pixels = 0, seconds = 0, cpu = 0;
     for (auto _ : state) {
         Shell shell;
-        shell.start();
-        TForm1& game = *shell.app().Form1;
-        shell.call([&] {
-            shell.app().Form4->keyUp(27, 0);
-            game.NeuesSpiel1->click();
-        });
+        TForm1& game = startedGame(shell);
         SurfaceView* view = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible())
@@ -71,8 +75,8 @@ void Presentation(benchmark::State& state) {
         QTimer keys;
         int turn = 0;
         QObject::connect(&keys, &QTimer::timeout, [&] {
-            const uint16_t key = uint16_t(37 + turn++ % 4);
-            shell.call([&] { game.keyDown(key, 0); });
+            const uint16_t key = uint16_t(vk::Left + turn++ % 4);  // left, up, right, down
+            shell.perform([&] { game.keyDown(key, 0); });
         });
         keys.start(500);
         const int64_t startVirtual = shell.app().scheduler.now();
