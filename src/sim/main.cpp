@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/Monkey.h"
@@ -31,17 +32,17 @@ struct StoreChoice {
 };
 
 #if defined(WUSELIX_SETTINGS_STORE)
-#define STORE_USAGE "[--store FILE] "
+constexpr std::string_view kStoreUsage = "[--store FILE] ";
 #elif defined(_WIN32)
-#define STORE_USAGE "[--registry] "
+constexpr std::string_view kStoreUsage = "[--registry] ";
 #else
-#define STORE_USAGE ""
+constexpr std::string_view kStoreUsage = "";
 #endif
 
 int usage() {
-    std::cerr << "usage: wuselix-sim " STORE_USAGE "[--trace] [SCRIPT ...]\n"
-                 "       wuselix-sim " STORE_USAGE "--each SCRIPT ...\n"
-                 "       wuselix-sim " STORE_USAGE "--monkey SEED --duration MS [SCRIPT ...]\n";
+    std::cerr << "usage: wuselix-sim " << kStoreUsage << "[--trace] [SCRIPT ...]\n"
+              << "       wuselix-sim " << kStoreUsage << "[--trace] --each SCRIPT ...\n"
+              << "       wuselix-sim " << kStoreUsage << "--monkey SEED --duration MS [SCRIPT ...]\n";
     return 2;
 }
 
