@@ -12,7 +12,9 @@ cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUSELIX_SETTINGS_STORE
     ${WUSELIX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$host" -j2 --target make_fonts make_recordings
 echo "== cross-building into $cross"
-cmake -S . -B "$cross" --toolchain cmake/mingw-w64-x86_64.cmake -DWUSELIX_HOST_TOOLS="$PWD/$host" \
+toolchain=()  # given once: a configured build keeps it
+[[ -f "$cross/CMakeCache.txt" ]] || toolchain=(--toolchain cmake/mingw-w64-x86_64.cmake)
+cmake -S . -B "$cross" "${toolchain[@]}" -DWUSELIX_HOST_TOOLS="$PWD/$host" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WUSELIX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$cross" -j2
 
