@@ -49,11 +49,11 @@ void forgiveCutEnd(std::vector<sim::Command>& script, std::optional<sim::ScriptE
 bool readScript(std::istream& in, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
     std::optional<sim::ScriptError> error;
     into.push_back(sim::parseScript(in, error));
-    forgiveCutEnd(into.back(), error, name);
     // A whole read ends at the end of the input. Standard input reads through C's stdin,
-    // which keeps its read errors to itself.
-    if (!error && (!in.eof() || in.bad() || (&in == &std::cin && std::ferror(stdin))))
-        error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
+    // which keeps its read errors to itself. A line cut by a failed read is no cut recording.
+    const bool whole = in.eof() && !in.bad() && !(&in == &std::cin && std::ferror(stdin));
+    if ((!error || error->cutEnd) && !whole) error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
+    forgiveCutEnd(into.back(), error, name);
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
     return !error;
 }
