@@ -20,10 +20,12 @@ struct SimRun {
     int exitCode = -1;    // -1 when a signal ended it
     int signal = 0;       // that signal
     std::string output;   // standard output
+    std::string errors;   // standard error
 };
 
-// Starts wuselix-sim with args and stdinFd as its standard input (-1: closed). Its output
-// goes to a file, so that the test can feed standard input without a deadlock. A run that
+// Starts wuselix-sim with args and stdinFd as its standard input (-1: closed). Its outputs
+// go to files (standard error to outputFile + ".err"), so that the test can feed standard
+// input without a deadlock. A run that
 // hangs is ended by an alarm after a minute, which the test then sees as signal 14.
 inline pid_t startSim(const std::vector<std::string>& args, int stdinFd, const std::string& outputFile) {
     const pid_t pid = fork();
@@ -32,6 +34,8 @@ inline pid_t startSim(const std::vector<std::string>& args, int stdinFd, const s
         else if (stdinFd != 0) dup2(stdinFd, 0);
         const int out = open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, 1);
+        const int err = open((outputFile + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, 2);
         std::vector<char*> argv = {const_cast<char*>(WUSELIX_SIM)};
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -49,10 +53,14 @@ inline SimRun finishSim(pid_t pid, const std::string& outputFile) {
     SimRun r;
     if (WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) r.signal = WTERMSIG(status);
-    std::ostringstream text;
-    text << std::ifstream(outputFile).rdbuf();
-    r.output = text.str();
-    std::remove(outputFile.c_str());
+    const auto take = [](const std::string& file) {
+        std::ostringstream text;
+        text << std::ifstream(file).rdbuf();
+        std::remove(file.c_str());
+        return text.str();
+    };
+    r.output = take(outputFile);
+    r.errors = take(outputFile + ".err");
     return r;
 }
 

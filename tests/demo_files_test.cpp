@@ -100,6 +100,24 @@ TEST_F(DemoFiles, ATimedReplayPrintsItsFigures) {
     EXPECT_NE(o.output.find("frames presented"), std::string::npos) << o.output;
 }
 
+// A recording cut short by a full disk ends in part of a line: it replays up to its last
+// whole line and says so; a malformed whole line still refuses the file.
+TEST_F(DemoFiles, ARecordingCutShortReplaysUpToItsLastWholeLine) {
+    const std::string whole = "keyup Form4 27\nmenu NeuesSpiel1\nadvance 2000\nexpect App.Time 2000\n";
+    const std::string cut = file("cut.wsim", whole + "keyup Fo");
+    const Outcome o = wuselix("--timedemo " + cut);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_NE(o.output.find(cut + ": line 5 has no line end and is left out (keyup FORM CODE [MODS])"),
+              std::string::npos)
+        << o.output;
+    EXPECT_NE(o.output.find("timedemo: 2.000 s virtual"), std::string::npos) << o.output;
+
+    const std::string broken = file("broken.wsim", whole + "keyup Fo\n");
+    const Outcome refused = wuselix("--timedemo " + broken);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.output.find(broken + " line 5: keyup FORM CODE [MODS]"), std::string::npos) << refused.output;
+}
+
 TEST_F(DemoFiles, RecordingLeavesAnExistingFileAloneUnlessForced) {
     const std::string path = file("old.wsim", "keep me\n");
     const Outcome o = wuselix("--record " + path);

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +146,79 @@ TEST(Judge, QuotedInputInAFailureIsShortened) {
     expectRun({"expect Form4.Caption \"" + std::string(300, 'x') + "\"\n",
                "FAIL line 1: Form4.Caption is Form4, expected " + kEightyX + "…\n"},
               1);
+}
+
+// Script text quoted in a message shows every byte: what a terminal would not show as text
+// (a NUL, a tab, an escape sequence, a stray byte) is written as an escape, and a cut is
+// always marked.
+TEST(Judge, QuotedScriptTextShowsUnprintableBytesAsEscapes) {
+    using namespace std::string_literals;
+    const std::string nuls = std::string(100, '\0');
+    std::string escapedNuls;
+    for (int i = 0; i < 80; ++i) escapedNuls += "\\x00";
+    const std::vector<Case> cases = {
+        {"jump\0er\n"s, "ERROR line 1: unknown command jump\\x00er\n"},
+        {"click Form1 \"a\tb\x1B[31m\"\n", "ERROR line 1: no control a\\tb\\x1B[31m\n"},
+        {"x\x7F\xFF\xC2\x85\xC3\xA4\xE2\x82\n", "ERROR line 1: unknown command x\\x7F\\xFF\\xC2\\x85\xC3\xA4\\xE2\\x82\n"},
+        {"\xED\xA0\x80\xC0\xAF\n", "ERROR line 1: unknown command \\xED\\xA0\\x80\\xC0\\xAF\n"},
+        {"click Form1 \"" + nuls + "\"\n", "ERROR line 1: no control " + escapedNuls + "…\n"},
+        {"click Form1 \"" + std::string(79, 'x') + "\r\"\n", "ERROR line 1: no control " + std::string(79, 'x') + "\\r\n"},
+        {"click Form1 \"" + std::string(80, 'x') + "\r\"\n", "ERROR line 1: no control " + kEightyX + "…\n"},
+    };
+    for (const Case& c : cases) expectRun(c, 2);
+}
+
+// A script has at most 8 MiB: one at the limit runs, a larger one is refused with the line
+// where it passes the limit, before anything runs and without reading on.
+TEST(Judge, AScriptPastItsSizeIsRefusedBeforeAnythingRuns) {
+    const size_t limit = size_t{8} << 20;
+    const std::string start = "print App.Time\n";
+    std::string atLimit = start;
+    while (atLimit.size() < limit) {
+        const size_t room = std::min<size_t>(limit - atLimit.size(), 4097);
+        atLimit += "#" + std::string(room - 2, 'x') + "\n";
+    }
+    ASSERT_EQ(atLimit.size(), limit);
+    expectRun({atLimit, "App.Time = 0\n"}, 0);
+    expectRun({atLimit + "\n", "ERROR line " + std::to_string(std::count(atLimit.begin(), atLimit.end(), '\n') + 1) +
+                                   ": script longer than 8388608 bytes\n"},
+              2);
+    // Valid lines far past the limit, as a huge generated file brings them.
+    std::string huge = start;
+    while (huge.size() < limit + limit / 2) huge += "advance 1\nkeydown Form4 37\n";
+    const auto lineOfLimit = std::count(huge.begin(), huge.begin() + limit, '\n') + 1;
+    expectRun({huge, "ERROR line " + std::to_string(lineOfLimit) + ": script longer than 8388608 bytes\n"}, 2);
+}
+
+// A recording cut short by a full disk or a crash ends in part of a line. It is replayed up
+// to its last whole line, and standard error says which line was left out. Only a last line
+// without a line end is forgiven: a malformed whole line is an unusable script.
+TEST(Judge, ARecordingCutShortIsReplayedUpToItsLastWholeLine) {
+    struct CutCase {
+        std::string script;
+        int exitCode;
+        std::string output;
+        std::string warning;  // on standard error; empty: none
+    };
+    const std::vector<CutCase> cases = {
+        {"advance 100\nprint App.Time\nkeyup Fo", 0, "App.Time = 100\n",
+         "line 3 has no line end and is left out (keyup FORM CODE [MODS])"},
+        {"print App.Time\nreply input \"Ann", 0, "App.Time = 0\n",
+         "line 2 has no line end and is left out (unterminated string)"},
+        {"print App.Time\nadv", 0, "App.Time = 0\n", "line 2 has no line end and is left out (unknown command adv)"},
+        {"advance 5\nprint App.Time", 0, "App.Time = 5\n", ""},
+        {"print App.Time\nkeyup Fo\n", 2, "ERROR line 2: keyup FORM CODE [MODS]\n", ""},
+        {"keyup Fo\nprint App.Time\nkeyup Fo", 2, "ERROR line 1: keyup FORM CODE [MODS]\n", ""},
+        {"print App.Time\nreply input \"Ann\n", 2, "ERROR line 2: unterminated string\n", ""},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        const SimRun r = runSim(c.script);
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.output, c.output);
+        if (c.warning.empty()) EXPECT_EQ(r.errors.find("left out"), std::string::npos) << r.errors;
+        else EXPECT_NE(r.errors.find("standard input: " + c.warning), std::string::npos) << r.errors;
+    }
 }
 
 // The script comes through a pipe as one endless line: the runner refuses it after the

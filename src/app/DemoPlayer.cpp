@@ -46,12 +46,19 @@ std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Pace pace,
         error = "cannot read " + path;
         return nullptr;
     }
+    // A recording cut short is replayed up to its last whole line, and the terminal is told.
+    const auto forgiveCutEnd = [&] {
+        if (auto warning = sim::forgiveCutEnd(script, problem))
+            std::fprintf(stderr, "wuselix: %s: %s\n", path.c_str(), warning->c_str());
+    };
+    forgiveCutEnd();
     if (!problem) {
         // Names and values are checked against a program made only for that.
         MemoryScoreStore store;
         GlyphTextRenderer text;
         std::ostringstream ignored;
         problem = sim::Runner(store, text, ignored).check(script);
+        forgiveCutEnd();
     }
     if (problem) {
         error = path + " line " + std::to_string(problem->line) + ": " + problem->reason;

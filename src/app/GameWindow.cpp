@@ -13,7 +13,7 @@
 namespace wuselix {
 
 GameWindow::GameWindow(TForm1& form, Shell& shell) : form_(form), shell_(shell) {
-    auto* view = new SurfaceView(form, shell, this);
+    auto* view = new SurfaceView(form, shell, SurfaceView::Scaling::fitted, this);
     setCentralWidget(view);
     buildMenu();
     move(form.Left, form.Top);

@@ -98,9 +98,11 @@ QWidget& Shell::window(size_t i) {
     if (windows_[i]) return *windows_[i];
     Wusel& a = *app_;
     Form& form = *a.forms()[i];
-    // The intro is a bare drawn surface, the game window adds its menu bar, the rest are
-    // side windows of widgets.
-    if (&form == a.Form4.get()) windows_[i] = std::make_unique<SurfaceView>(form, *this);
+    // The intro is a bare drawn surface, its places counted in pixels from the maximised
+    // window's corner; the game window adds its menu bar and scales its playfield; the rest
+    // are side windows of widgets.
+    if (&form == a.Form4.get())
+        windows_[i] = std::make_unique<SurfaceView>(form, *this, SurfaceView::Scaling::oneToOne);
     else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
     else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));

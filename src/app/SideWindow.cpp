@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include "app/BevelFrame.h"
@@ -85,6 +86,12 @@ SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
         }
     installEventFilter(this);
     for (auto& [c, w] : widgets_) w->installEventFilter(this);
+    // F1 raises the window's help event wherever the focus is inside it: on a tab bar, on
+    // a button (which must not take it for a click), on a text field.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this,
+            [this] { shell_.input(formLine("help", form_), [this] { form_.helpRequest(); }); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_) return;
         if (Control* c = controlOf(now))
@@ -193,10 +200,6 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyRelease) {
         if (!k->isAutoRepeat()) shell_.key(form_, false, *key, shiftState(*k));
         return false;
-    }
-    if (*key == vk::F1) {  // F1 raises the window's help event
-        shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
-        return true;
     }
     if (*key == vk::Return || *key == vk::Escape) {  // Enter and Esc go to the default and cancel buttons
         shell_.key(form_, true, *key, shiftState(*k));

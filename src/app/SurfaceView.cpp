@@ -10,8 +10,8 @@
 
 namespace wuselix {
 
-SurfaceView::SurfaceView(Form& form, Shell& shell, QWidget* parent)
-    : QWidget(parent), form_(form), shell_(shell) {
+SurfaceView::SurfaceView(Form& form, Shell& shell, Scaling scaling, QWidget* parent)
+    : QWidget(parent), form_(form), shell_(shell), scaling_(scaling) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(form.ClientWidth(), form.ClientHeight());
@@ -22,6 +22,7 @@ SurfaceView::SurfaceView(Form& form, Shell& shell, QWidget* parent)
 
 QRect SurfaceView::target() const {
     const Surface& s = *form_.surface();
+    if (scaling_ == Scaling::oneToOne) return QRect(0, 0, s.width(), s.height());
     const double scale = std::min(double(width()) / s.width(), double(height()) / s.height());
     const int w = int(s.width() * scale), h = int(s.height() * scale);
     return QRect((width() - w) / 2, (height() - h) / 2, w, h);

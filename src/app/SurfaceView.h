@@ -1,6 +1,6 @@
 #pragma once
-// Shows a drawn window's surface, scaled to fit with its aspect ratio and crisp pixels,
-// and hands keys and clicks to the core window.
+// Shows a drawn window's surface, scaled to fit with its aspect ratio and crisp pixels or
+// one to one from the top-left corner, and hands keys and clicks to the core window.
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -14,7 +14,11 @@ class Shell;
 
 class SurfaceView : public QWidget {
 public:
-    SurfaceView(Form& form, Shell& shell, QWidget* parent = nullptr);
+    enum class Scaling {
+        fitted,    // as large as the view allows, its aspect ratio kept, centred
+        oneToOne,  // surface pixel (x, y) on view pixel (x, y), black beyond
+    };
+    SurfaceView(Form& form, Shell& shell, Scaling scaling, QWidget* parent = nullptr);
     // Puts on screen what changed on the surface since the last call, and only that: a
     // timer that changes nothing costs no drawing, a moving figure costs its own box.
     void refresh();
@@ -35,6 +39,7 @@ private:
     QRect onScreen(const Rect& r, const QRect& t) const;
     Form& form_;
     Shell& shell_;
+    Scaling scaling_;
     QImage image_;  // the surface's own pixels, shared, never copied
     std::vector<int> columns_;  // the surface column of each window column of the piece
     int64_t paintedRects_ = 0, paintedPixels_ = 0;

@@ -250,7 +250,7 @@ std::optional<ScriptError> Runner::check(const std::vector<Command>& script) con
     for (const Command& c : script) {
         const Verb* v = verb(c.verb);
         std::string problem = v ? v->check(*this, c) : "unknown command " + shortened(c.verb);
-        if (!problem.empty()) return ScriptError{c.line, std::move(problem)};
+        if (!problem.empty()) return ScriptError{c.line, std::move(problem), c.cutEnd};
     }
     return std::nullopt;
 }

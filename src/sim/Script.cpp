@@ -38,54 +38,108 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& rea
     return true;
 }
 
-enum class LineRead { Line, End, TooLong };
+enum class LineRead { Line, Unended, End, TooLong, ScriptTooLong };
 
-// The next line without its end, read no further than kMaxLineLength bytes.
-LineRead readLine(std::istream& in, std::string& line) {
+// The next line without its end, read no further than kMaxLineLength bytes nor past the
+// bytes the script has left.
+LineRead readLine(std::istream& in, std::string& line, size_t& bytesLeft) {
     line.clear();
     for (char c; in.get(c);) {
+        if (bytesLeft == 0) return LineRead::ScriptTooLong;
+        --bytesLeft;
         if (c == '\n') return LineRead::Line;
         if (line.size() == kMaxLineLength) return LineRead::TooLong;
         line += c;
     }
-    return line.empty() ? LineRead::End : LineRead::Line;
+    return line.empty() ? LineRead::End : LineRead::Unended;
+}
+
+// The length of the UTF-8 character at the start of text that a terminal shows as text;
+// 0 for a control character, a stray or overlong byte, a surrogate.
+size_t printableLength(std::string_view text) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
+    size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (lead == 0xC2) low = 0xA0;  // U+0080 .. U+009F are control characters
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    return length;
+}
+
+std::string escaped(unsigned char c) {
+    if (c == '\t') return "\\t";
+    if (c == '\n') return "\\n";
+    if (c == '\r') return "\\r";
+    constexpr char kHex[] = "0123456789ABCDEF";
+    return {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
 }
 }  // namespace
 
 std::vector<Command> parseScript(std::istream& in, std::optional<ScriptError>& error) {
     std::vector<Command> commands;
     std::string line;
+    size_t bytesLeft = kMaxScriptBytes;
     for (int64_t number = 1;; ++number) {
-        const LineRead read = readLine(in, line);
+        const LineRead read = readLine(in, line, bytesLeft);
         if (read == LineRead::End) break;
         if (read == LineRead::TooLong) {
             error = ScriptError{number, "line longer than " + std::to_string(kMaxLineLength) + " bytes"};
             break;
         }
+        if (read == LineRead::ScriptTooLong) {
+            error = ScriptError{number, "script longer than " + std::to_string(kMaxScriptBytes) + " bytes"};
+            break;
+        }
+        const bool cutEnd = read == LineRead::Unended;
         std::vector<Token> tokens;
         std::string reason;
         if (!tokenize(line, tokens, reason)) {
-            error = ScriptError{number, reason};
+            error = ScriptError{number, reason, cutEnd};
             break;
         }
         if (tokens.empty()) continue;
-        Command c{number, tokens.front().text, {}};
+        Command c{number, tokens.front().text, {}, cutEnd};
         c.args.assign(tokens.begin() + 1, tokens.end());
         commands.push_back(std::move(c));
     }
     return commands;
 }
 
+std::optional<std::string> forgiveCutEnd(std::vector<Command>& script, std::optional<ScriptError>& error) {
+    if (!error || !error->cutEnd) return std::nullopt;
+    if (!script.empty() && script.back().line == error->line) script.pop_back();
+    std::string warning = "line " + std::to_string(error->line) + " has no line end and is left out (" +
+                          error->reason + "): a recording cut short is replayed up to its last whole line";
+    error.reset();
+    return warning;
+}
+
 std::string shortened(std::string_view text) {
     constexpr size_t kShown = 80;
-    size_t end = 0;
-    for (size_t shown = 0; end < text.size() && shown < kShown; ++shown) {
-        // Whole UTF-8 characters: a cut never splits one.
-        ++end;
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+    std::string out;
+    size_t at = 0;
+    for (size_t shown = 0; at < text.size() && shown < kShown; ++shown) {
+        // Whole characters: a cut never splits one.
+        if (const size_t length = printableLength(text.substr(at)); length > 0) {
+            out += text.substr(at, length);
+            at += length;
+        } else {
+            out += escaped(static_cast<unsigned char>(text[at++]));
+        }
     }
-    if (end == text.size()) return std::string(text);
-    return std::string(text.substr(0, end)) + "…";
+    if (at < text.size()) out += "…";
+    return out;
 }
 
 }  // namespace wuselix::sim

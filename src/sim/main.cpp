@@ -75,14 +75,22 @@ std::unique_ptr<ScoreStore> makeStore(const StoreChoice& choice) {
     return std::make_unique<MemoryScoreStore>();
 }
 
+// A recording cut short is replayed up to its last whole line, and the terminal is told.
+void forgiveCutEnd(std::vector<sim::Command>& script, std::optional<sim::ScriptError>& error,
+                   const std::string& name) {
+    if (auto warning = sim::forgiveCutEnd(script, error))
+        std::cerr << "wuselix-sim: " << sim::shortened(name) << ": " << *warning << "\n";
+}
+
 // Reads one script; a malformed line or a failed read makes it an unusable script.
 bool readScript(std::istream& in, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
     std::optional<sim::ScriptError> error;
     into.push_back(sim::parseScript(in, error));
     // A whole read ends at the end of the input. Standard input reads through C's stdin,
-    // which keeps its read errors to itself.
-    if (!error && (!in.eof() || in.bad() || (&in == &std::cin && std::ferror(stdin))))
-        error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
+    // which keeps its read errors to itself. A line cut by a failed read is no cut recording.
+    const bool whole = in.eof() && !in.bad() && !(&in == &std::cin && std::ferror(stdin));
+    if ((!error || error->cutEnd) && !whole) error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
+    forgiveCutEnd(into.back(), error, name);
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
     return !error;
 }
@@ -140,7 +148,8 @@ int main(int argc, char** argv) {
     // Every script is read and checked before anything runs. The monkey reads none from
     // standard input; its scripts set up the state every program run starts from.
     std::vector<std::vector<sim::Command>> parsed;
-    if (scripts.empty() && !monkeySeed && !readScript(std::cin, "standard input", parsed)) return 2;
+    const std::string standardInput = "standard input";
+    if (scripts.empty() && !monkeySeed && !readScript(std::cin, standardInput, parsed)) return 2;
     for (const std::string& path : scripts) {
         std::ifstream in(path);
         if (!readScript(in, path, parsed)) return 2;
@@ -164,11 +173,14 @@ int main(int argc, char** argv) {
 
     sim::Runner runner(*store, text, std::cout);
     runner.trace = trace;
-    for (const auto& script : parsed)
-        if (auto error = runner.check(script)) {
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        std::optional<sim::ScriptError> error = runner.check(parsed[i]);
+        forgiveCutEnd(parsed[i], error, scripts.empty() ? standardInput : scripts[i]);
+        if (error) {
             std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
             return 2;
         }
+    }
     int failures = 0;
     for (const auto& script : parsed) failures += runner.run(script);
     return failures == 0 ? 0 : 1;

@@ -78,6 +78,35 @@ TEST(Presenting, TheIntroOnScreenEqualsAFullRepaint) {
     EXPECT_EQ(differingPixels(onScreen(intro), repaintedWhole(intro)), 0);
 }
 
+// The intro's places are pixels from the maximised window's corner: on a screen larger than
+// its design size it is shown one to one from the top-left, black beyond, never enlarged.
+TEST(Presenting, TheIntroIsShownOneToOneFromTheCorner) {
+    Shell shell;
+    shell.start();
+    SurfaceView* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = dynamic_cast<SurfaceView*>(w); v && v->isVisible()) shown = v;
+    ASSERT_NE(shown, nullptr);
+    runFor(1500);  // part of the maker's name is revealed
+    holdStill(shell);
+    const Surface& surface = *shell.app().Form4->surface();
+    const QSize large(surface.width() * 2, surface.height() * 2);
+    shown->resize(large);
+    runFor(50);
+    const QImage view = repaintedWhole(*shown);
+    ASSERT_EQ(view.size(), large);
+    int64_t lit = 0, wrong = 0;
+    for (int y = 0; y < view.height(); ++y)
+        for (int x = 0; x < view.width(); ++x) {
+            const bool onSurface = x < surface.width() && y < surface.height();
+            const Pixel expected = onSurface ? surface.pixel(x, y) & 0xFFFFFF : 0;
+            wrong += (view.pixel(x, y) & 0xFFFFFF) != expected;
+            lit += expected != 0;
+        }
+    EXPECT_GT(lit, 0) << "the intro shows something to compare";
+    EXPECT_EQ(wrong, 0);
+}
+
 class PresentingAtScale : public ::testing::TestWithParam<double> {};
 
 TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
