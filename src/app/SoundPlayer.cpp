@@ -57,8 +57,11 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
     feeder_.setObjectName(QStringLiteral("sound"));
     inFeeder_.moveToThread(&feeder_);
     feeder_.start();
-    // The sink is made and started on the feeder thread, so its pulling runs there. It never
-    // stops: the stream gives silence between sounds.
+    // The sink is made and started on the feeder thread, so its pulling runs there. It is
+    // started once and never stopped (the stream gives silence between sounds): Qt 6.4's
+    // PulseAudio sink asks at each start for the buffer the server granted at the last one,
+    // about three quarters of what it asked, and after a few starts its buffer is too short
+    // to fill its pre-buffer, so it never plays again.
     QMetaObject::invokeMethod(
         &inFeeder_,
         [this, device, format] {
