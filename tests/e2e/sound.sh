@@ -70,10 +70,11 @@ run() {
         read -r start got hole <<<"${heard[$i]:-0 0 0}"
         local name=${cues[$i]}
         want=${length[$name]}
-        # START loops from the intro's show until LEER four seconds later
-        [[ $name = START ]] && want=4000
+        # START loops from the intro's show until LEER four seconds later, as the clock runs
+        local slack=40
+        [[ $name = START ]] && want=4000 slack=150
         echo "     $label ${name}: ${got} ms at ${start} ms (alone ${want} ms), quiet inside ${hole} ms (alone ${quiet[$name]} ms)"
-        check "[$label] $name is heard whole" test $((got - want)) -le 150 -a $((want - got)) -le 150
+        check "[$label] $name is heard whole" test $((got - want)) -le $slack -a $((want - got)) -le $slack
         check "[$label] $name has no hole" test "$hole" -le $((quiet[$name] + 20))
     done
 }
