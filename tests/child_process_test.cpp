@@ -1,4 +1,4 @@
-// The helper that runs part of a test in a child process: a child that hangs is ended and
+// The helper that runs a piece of a test in a child process: a child that hangs is ended and
 // named as a failure, so that it cannot hang the whole test run.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
