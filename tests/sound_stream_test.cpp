@@ -1,6 +1,6 @@
 // The desktop's sound stream: a recording cut off by the next one fades out instead of
-// stopping mid-wave, a loop joins its end to its start, and the stream falls idle only
-// after the last sound and a stretch of silence have been given.
+// stopping mid-wave, a loop joins its end to its start, and between sounds the stream gives
+// silence rather than nothing, so the sink keeps pulling.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -63,19 +63,33 @@ TEST(SoundStream, ALowerRateIsHeldForWholeOutputFrames) {
     EXPECT_EQ(heard, (std::vector<int16_t>{100, 100, 100, 100, 200, 200, 200, 200, 300, 300, 300, 300}));
 }
 
-TEST(SoundStream, FallsIdleOnlyAfterTheSoundAndItsTrailingSilence) {
+bool silent(const std::vector<int16_t>& v) {
+    return std::all_of(v.begin(), v.end(), [](int16_t x) { return x == 0; });
+}
+
+// A sink that finds its source empty or at its end goes idle and stops pulling; whatever is
+// asked for after that is never heard. So the stream gives silence, whole reads of it,
+// before, between and after sounds, and a sound asked for after a long silence starts at
+// once with its first sample.
+TEST(SoundStream, NeverRunsDryAndASoundAfterSilenceStartsAtOnce) {
     SoundStream s;
-    EXPECT_FALSE(s.busy());
-    EXPECT_TRUE(pull(s, 100).empty());  // nothing to give before any sound
+    EXPECT_FALSE(s.atEnd());
+    const std::vector<int16_t> before = pull(s, 882);
+    EXPECT_EQ(before.size(), 882u);
+    EXPECT_TRUE(silent(before));
     const auto shortSound = loud(1000, 441);  // 10 ms
     s.start(shortSound, false);
-    const std::vector<int16_t> heard = pull(s, 441);
-    EXPECT_TRUE(std::all_of(heard.begin(), heard.end(), [](int16_t v) { return v == 1000; }));
-    EXPECT_TRUE(s.busy());  // the sink still holds the end of it
-    const std::vector<int16_t> tail = pull(s, SoundStream::kRate);
-    EXPECT_TRUE(std::all_of(tail.begin(), tail.end(), [](int16_t v) { return v == 0; }));
-    EXPECT_FALSE(s.busy());
-    EXPECT_TRUE(pull(s, 100).empty());
+    const std::vector<int16_t> heard = pull(s, 882);
+    ASSERT_EQ(heard.size(), 882u);
+    EXPECT_EQ(std::vector<int16_t>(heard.begin(), heard.begin() + 441), shortSound.frames);
+    EXPECT_TRUE(silent({heard.begin() + 441, heard.end()}));
+    const std::vector<int16_t> between = pull(s, SoundStream::kRate * 3);
+    EXPECT_EQ(between.size(), size_t{SoundStream::kRate} * 3);
+    EXPECT_TRUE(silent(between));
+    EXPECT_FALSE(s.atEnd());
+    const auto next = loud(-2000, 100);
+    s.start(next, false);
+    EXPECT_EQ(pull(s, 100), next.frames);
 }
 
 }  // namespace

@@ -14,9 +14,10 @@ namespace wuselix {
 
 namespace {
 
-// Enough buffered sound to ride out a busy moment of the program, little enough that a
-// new sound starts at once.
-constexpr int kBufferMs = 80;
+// What the sound server holds ahead: enough to ride out the feeder thread waiting for a
+// busy machine, little enough that a new sound is heard about a tenth of a second after it
+// was asked for.
+constexpr int kBufferMs = 120;
 
 // The samples of a PCM recording as signed 16-bit, its first channel only; nullopt for a
 // layout the game does not carry.
@@ -53,16 +54,35 @@ SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {
     if (!device.isFormatSupported(format)) return;
     for (const Recording& recording : allRecordings())
         if (auto samples = decode(recording)) voices_.push_back({&recording, std::move(*samples)});
-    sink_ = new QAudioSink(device, format, this);
-    sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
-    // Once everything has been heard the sink stops, so silence costs nothing.
-    connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-        if (state == QAudio::IdleState && !stream_.busy()) sink_->stop();
-    });
+    feeder_.setObjectName(QStringLiteral("sound"));
+    inFeeder_.moveToThread(&feeder_);
+    feeder_.start();
+    // The sink is made and started on the feeder thread, so its pulling runs there. It is
+    // started once and never stopped (the stream gives silence between sounds): Qt 6.4's
+    // PulseAudio sink asks at each start for the buffer the server granted at the last one,
+    // about three quarters of what it asked, and after a few starts its buffer is too short
+    // to fill its pre-buffer, so it never plays again.
+    QMetaObject::invokeMethod(
+        &inFeeder_,
+        [this, device, format] {
+            sink_ = new QAudioSink(device, format);
+            sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+            sink_->start(&stream_);
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 SoundPlayer::~SoundPlayer() {
-    if (sink_) sink_->stop();
+    if (!feeder_.isRunning()) return;
+    QMetaObject::invokeMethod(
+        &inFeeder_,
+        [this] {
+            sink_->stop();
+            delete sink_;
+        },
+        Qt::BlockingQueuedConnection);
+    feeder_.quit();
+    feeder_.wait();
 }
 
 void SoundPlayer::play(std::string_view name, uint16_t flags) {
@@ -70,7 +90,6 @@ void SoundPlayer::play(std::string_view name, uint16_t flags) {
     const auto voice = std::ranges::find(voices_, findRecording(name), &Voice::recording);
     if (voice == voices_.end()) return;
     stream_.start(voice->samples, flags & SND_LOOP);
-    if (sink_->state() == QAudio::StoppedState) sink_->start(&stream_);
 }
 
 }  // namespace wuselix

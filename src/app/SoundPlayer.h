@@ -3,8 +3,8 @@
 // one at a time (a new sound cuts off the playing one, looped or not, without a click),
 // and silently nothing when a name or the sound device is missing.
 #include <QObject>
+#include <QThread>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -36,7 +36,11 @@ private:
 
     std::vector<Voice> voices_;  // one per playable recording; empty without a sound device
     SoundStream stream_;
-    QAudioSink* sink_ = nullptr;  // runs only while the stream has something to give
+    // The sink pulls the stream on a thread of its own, so that a busy moment of the game
+    // (a repaint, a box opening) never keeps it waiting; it runs from start to end.
+    QThread feeder_;
+    QObject inFeeder_;            // runs code on the feeder thread
+    QAudioSink* sink_ = nullptr;  // lives on the feeder thread
 };
 
 }  // namespace wuselix

@@ -6,18 +6,15 @@ namespace wuselix {
 
 namespace {
 constexpr int32_t kFadeFrames = SoundStream::kRate * 6 / 1000;
-// The sink drops what it still holds when it stops; this much silence after the last sound
-// lets the whole of it be heard before the stream goes idle.
-constexpr int32_t kTailFrames = SoundStream::kRate * 200 / 1000;
 }  // namespace
 
 void SoundStream::start(const Samples& samples, bool looped) {
+    const std::lock_guard<std::mutex> hold(lock_);
     if (current_.samples) {
         fading_ = current_;
         fadeLeft_ = kFadeFrames;
     }
     current_ = Voice{&samples, looped, 0};
-    tailLeft_ = kTailFrames;
 }
 
 int32_t SoundStream::next(Voice& v) {
@@ -37,11 +34,12 @@ int32_t SoundStream::next(Voice& v) {
 }
 
 qint64 SoundStream::bytesAvailable() const {
-    return (busy() ? kRate * 2 : 0) + QIODevice::bytesAvailable();
+    // Always a second ahead, so that the sink never takes the stream for ended.
+    return kRate * 2 + QIODevice::bytesAvailable();
 }
 
 qint64 SoundStream::readData(char* data, qint64 maxlen) {
-    if (!busy()) return 0;
+    const std::lock_guard<std::mutex> hold(lock_);
     auto* out = reinterpret_cast<int16_t*>(data);
     const qint64 count = maxlen / 2;
     for (qint64 n = 0; n < count; ++n) {
@@ -50,7 +48,6 @@ qint64 SoundStream::readData(char* data, qint64 maxlen) {
             s += static_cast<int32_t>(int64_t{next(fading_)} * fadeLeft_ / kFadeFrames);
             if (--fadeLeft_ <= 0) fading_.samples = nullptr;
         }
-        if (!current_.samples && !fading_.samples && tailLeft_ > 0) --tailLeft_;
         out[n] = static_cast<int16_t>(std::clamp(s, -32768, 32767));
     }
     return count * 2;

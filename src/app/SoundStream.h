@@ -3,8 +3,14 @@
 // sink pulls: it plays one recording at a time, once or looped without a gap, and a
 // recording cut off by the next one fades out over a few milliseconds under the new one
 // instead of stopping mid-wave, which would be heard as a click.
+//
+// The stream never runs dry: between sounds it gives silence. A sink that finds its source
+// empty goes idle and stops pulling, and what is asked for after that is never heard.
+// Sounds are started on the game's thread while the sink pulls on its own, so both sides
+// take the lock.
 #include <QIODevice>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace wuselix {
@@ -25,8 +31,6 @@ public:
 
     // Starts a recording; what plays now fades out under it.
     void start(const Samples& samples, bool looped);
-    // True while something sounds or the silence after the last sound is still due.
-    bool busy() const { return current_.samples || fading_.samples || tailLeft_ > 0; }
 
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return true; }
@@ -44,9 +48,9 @@ private:
     // The voice's next sample, and its step on; an ended one-shot voice falls silent.
     static int32_t next(Voice& v);
 
+    std::mutex lock_;
     Voice current_, fading_;
     int32_t fadeLeft_ = 0;  // output frames of the fade still to come
-    int32_t tailLeft_ = 0;  // output frames of silence still to give after the last sound
 };
 
 }  // namespace wuselix

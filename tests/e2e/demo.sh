@@ -22,9 +22,10 @@ rec=$work/game.wsim
 "$program" --record "$rec" >"$work/record.log" 2>&1 &
 game=$!
 pids+=($game)
-sleep 3
+await "the intro" shown Form4
+sleep 2
 xdotool key Escape  # the intro gives way to the game window
-sleep 1.5
+await "the game window" shown "Level 1"
 game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
 check "the game window is shown" test -n "$game_window"
 eval "$(xdotool getwindowgeometry --shell "$game_window")"
@@ -33,7 +34,8 @@ xdotool mousemove $((X + 300)) $((top + 250)) click 1  # the title picture start
 sleep 1
 # Up, then left into enemy 1's way: it catches the player some twelve seconds later.
 xdotool key Up; sleep 1.5; xdotool key Left
-sleep 16
+check "an enemy catches the player" await "the message about the lost life" shown "Wuselix 1.0"
+sleep 0.5
 xdotool key Return  # closes the message about the lost life
 sleep 1
 xdotool key p; sleep 1; xdotool key p  # pause and go on
@@ -49,7 +51,7 @@ sleep 0.8
 xdotool mousemove $((X + 110)) $((Y + 10)) click 1  # "?" > "Hilfe"
 sleep 0.5
 xdotool key Down Return
-sleep 1
+await "the help window" shown Info
 help_window=$(xdotool search --onlyvisible --name '^Info$' | head -1)
 check "the help window opens" test -n "$help_window"
 if [[ -n "$help_window" ]]; then
@@ -107,7 +109,8 @@ echo "snapshot Form1 $work/sim.ppm" >>"$cut"
 sed -i "s|$work/sim.ppm|$work/play.ppm|" "$cut"
 timeout 120 "$program" --play "$cut" >"$work/play.log" 2>&1 &
 player=$!
-sleep 8  # the game window is up: the player's keys and clicks change nothing
+await "the replay's game window" shown "Level 1"
+sleep 1  # the game window is up: the player's keys and clicks change nothing
 xdotool key p Left Down Return
 xdotool mousemove 300 300 click 1
 wait "$player"
@@ -121,7 +124,8 @@ check "--play ends with the runner's maze pixels ($differing differ)" test "$dif
 
 "$program" --play "$rec" >"$work/stopped.log" 2>&1 &
 player=$!
-sleep 4
+await "the replay's intro" shown Form4
+sleep 1
 xdotool key Escape
 for _ in $(seq 30); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done
 wait "$player"

@@ -31,6 +31,7 @@ sleep 2.5
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix.log" 2>&1 &
 game=$!
 pids+=($game)
+await "the intro" shown Form4
 sleep 4  # the intro plays its looping music and reveals the maker's name
 shot intro
 check "the intro is black and maximised" test "$(pixel intro 900 700)" = 000000
@@ -38,7 +39,8 @@ check "the maker's name is being revealed in red" \
     bash -c "convert '$work/intro.png' -crop 300x100+20+20 -depth 8 txt:- | grep -q '#FF0000'"
 
 xdotool key Escape
-sleep 1.5
+await "the game window" shown "Level 1"
+sleep 0.5
 shot title
 game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
 check "the game window is shown after Esc" test -n "$game_window"
@@ -62,7 +64,8 @@ check "the player moved away from its start" test "$(pixel moved $((X + 507)) $(
 xdotool mousemove $((X + 110)) $((Y + 10)) click 1
 sleep 0.5
 xdotool key Down Return
-sleep 1
+await "the help window" shown Info
+sleep 0.5
 shot help
 help_window=$(xdotool search --onlyvisible --name '^Info$' | head -1)
 check "the help window opens" test -n "$help_window"
@@ -129,9 +132,10 @@ title_width() {
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix-wm.log" 2>&1 &
 game=$!
 pids+=($game)
-sleep 3
+await "the intro" shown Form4
+sleep 2
 xdotool key Escape
-sleep 1.5
+await "the game window" shown "Level 1"
 game_window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)
 check "[wm] the game window is shown" test -n "$game_window"
 check "[wm] its title is exactly its caption" test "$(xdotool getwindowname "$game_window")" = "Level 1"

@@ -11,3 +11,13 @@ check() {  # check WHAT CONDITION...
     local what=$1; shift
     if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
+# await WHAT CONDITION...: runs CONDITION every tenth of a second until it holds, for at most
+# a minute; a busy machine may be slow, but a broken program must not stall the run.
+await() {
+    local what=$1; shift
+    for _ in $(seq 600); do "$@" && return 0; sleep 0.1; done
+    echo "     gave up waiting for $what"
+    return 1
+}
+# shown TITLE: whether a window with exactly this title is on the screen.
+shown() { [[ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" ]]; }

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Plays a scripted game on the desktop program into a PulseAudio null sink and records what
+# the sink heard: every recording the game asks for must be heard once, in order, whole and
+# with about its own length, with no hole in it. Once on the idle machine and once beside
+# two busy loops, as on a desktop where a build is running.
+# usage: sound.sh WUSELIX RECORDINGS  (RECORDINGS: the folder of the synthesised WAVE files)
+set -uo pipefail
+program=$(realpath "$1")
+recordings=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+source "$here/harness.sh"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
+    -L "module-null-sink sink_name=testsink" -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl set-default-sink testsink
+Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+
+# The stretches of sound in a WAVE file, one line each: its start, its length and the
+# longest quiet moment inside it, in ms. Sound is a 10 ms window louder than -40 dBFS; quiet
+# under a second long lies inside a stretch, longer quiet ends it.
+segments() {
+    sox "$1" -c 1 -r 44100 -t dat - 2>/dev/null | awk '
+        !/^;/ { sum += $2 * $2; if (++n == 441) { loud[w++] = sqrt(sum / 441) > 0.01; sum = 0; n = 0 } }
+        END {
+            first = -1
+            for (i = 0; i <= w; ++i) {
+                if (i < w && !loud[i]) continue
+                if (first >= 0 && (i == w || i - last > 100)) {
+                    printf "%d %d %d\n", first * 10, (last - first + 1) * 10, hole * 10
+                    first = -1
+                }
+                if (i == w) break
+                if (first < 0) { first = i; hole = 0 }
+                else if (i - last - 1 > hole) hole = i - last - 1
+                last = i
+            }
+        }'
+}
+
+# What each recording sounds like by itself, measured the same way.
+declare -A length quiet
+for name in AUTSCH BIM LEBEN START; do
+    read -r _ length[$name] quiet[$name] < <(segments "$recordings/$name.wav")
+done
+
+# The cues of the script in order; START loops for the four seconds before the silent LEER.
+cues=(START AUTSCH AUTSCH AUTSCH LEBEN BIM)
+
+# run LABEL: plays the script once and checks what the sink heard.
+run() {
+    local label=$1
+    parecord --latency-msec=20 --device=testsink.monitor --file-format=wav "$work/$label.wav" &
+    local recorder=$!
+    sleep 2.5
+    timeout 180 "$program" --play "$here/every_sound.wsim" >"$work/$label.log" 2>&1
+    local status=$?
+    sleep 1
+    kill -INT "$recorder"
+    wait "$recorder" 2>/dev/null
+    check "[$label] the game asked for every sound in order (exit $status)" test "$status" -eq 0
+    mapfile -t heard < <(segments "$work/$label.wav")
+    check "[$label] ${#heard[@]} stretches of sound heard for ${#cues[@]} cues" test "${#heard[@]}" -eq "${#cues[@]}"
+    local i want got hole start
+    for i in "${!cues[@]}"; do
+        read -r start got hole <<<"${heard[$i]:-0 0 0}"
+        local name=${cues[$i]}
+        want=${length[$name]}
+        # START loops from the intro's show until LEER four seconds later, as the clock runs
+        local slack=40
+        [[ $name = START ]] && want=4000 slack=150
+        echo "     $label ${name}: ${got} ms at ${start} ms (alone ${want} ms), quiet inside ${hole} ms (alone ${quiet[$name]} ms)"
+        check "[$label] $name is heard whole" test $((got - want)) -le $slack -a $((want - got)) -le $slack
+        check "[$label] $name has no hole" test "$hole" -le $((quiet[$name] + 20))
+    done
+}
+
+run idle
+sh -c 'while :; do :; done' & load1=$!
+sh -c 'while :; do :; done' & load2=$!
+pids+=($load1 $load2)
+run loaded
+kill "$load1" "$load2"
+
+echo "sound e2e: $failures checks failed"
+exit $((failures > 0))
