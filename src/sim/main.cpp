@@ -11,7 +11,7 @@
 
 #include "sim/Monkey.h"
 #include "sim/Runner.h"
-#include "store/SettingsScoreStore.h"
+#include "store/FileScoreStore.h"
 #include "support/MemoryScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 
@@ -35,7 +35,7 @@ std::optional<int64_t> numberArg(const char* s) {
 
 std::unique_ptr<ScoreStore> makeStore(const std::string& path) {
     if (path.empty()) return std::make_unique<MemoryScoreStore>();
-    return std::make_unique<SettingsScoreStore>(path);
+    return std::make_unique<FileScoreStore>(path);
 }
 
 // Reads one script; a malformed line or a failed read makes it an unusable script.
