@@ -27,9 +27,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The sanitizer build runs fewer: it is there to check memory, and each copy costs it five times more.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kTrialsPerCount = 30;
+#else
+constexpr int kTrialsPerCount = 100;
+#endif
+
 int trialsPerCount() {
     const char* set = std::getenv("WUSELIX_STORE_RACES");
-    return set ? std::max(1, std::atoi(set)) : 100;
+    return set ? std::max(1, std::atoi(set)) : kTrialsPerCount;
 }
 
 // Processes that keep the processors busy while they live.
