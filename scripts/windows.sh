@@ -8,7 +8,7 @@ host=build-win/host
 cross=build-win/cross
 
 echo "== building the generators into $host"
-cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUSELIX_SETTINGS_STORE=OFF -DWUSELIX_UNIT_TESTS=OFF \
+cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUSELIX_QT=OFF -DWUSELIX_UNIT_TESTS=OFF \
     ${WUSELIX_CMAKE_ARGS:-} >/dev/null
 cmake --build "$host" -j2 --target make_fonts make_recordings
 echo "== cross-building into $cross"

@@ -1,4 +1,4 @@
-// The highscore store on QSettings: where the list lives, what it keeps, writes that survive
+// The highscore list in its INI file: where the list lives, what it keeps, writes that survive
 // kills and other copies of the game, stores that cannot be written, and locks left behind.
 #include <signal.h>
 #include <sys/stat.h>
@@ -21,15 +21,12 @@
 #include <gtest/gtest.h>
 
 #include "ChildProcess.h"
-#include "game/TForm1.h"
-#include "sim/SimHost.h"
-#include "store/SettingsScoreStore.h"
-#include "support/GlyphTextRenderer.h"
-#include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "GameCopy.h"
+#include "store/FileScoreStore.h"
 
 using namespace wuselix;
 using wuselix::test::child;
+using wuselix::test::Copy;
 using wuselix::test::waitFor;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -62,9 +59,17 @@ std::optional<StoreFailure> set(ScoreStore& store, const std::string& name, std:
     });
 }
 
-// The value as QSettings itself reads the file, as any other program would.
+// The value as QSettings itself reads the file, as any other program would. QSettings keeps
+// what it read until the file's size or time changes: each read goes through a copy of its own.
 std::optional<std::string> qtReads(const fs::path& file, const std::string& name) {
-    QSettings settings(QString::fromStdString(file.string()), QSettings::IniFormat);
+    static int copies = 0;
+    const fs::path copy = file.string() + ".qt" + std::to_string(++copies);
+    fs::copy_file(file, copy);
+    struct Removed {
+        fs::path p;
+        ~Removed() { fs::remove(p); }
+    } removed{copy};
+    QSettings settings(QString::fromStdString(copy.string()), QSettings::IniFormat);
     settings.beginGroup("1.0/High");
     const QString key = QString::fromStdString(name);
     if (!settings.contains(key)) return std::nullopt;
@@ -79,13 +84,8 @@ protected:
     }
     const fs::path& folder() const { return folder_; }
     fs::path file() const { return folder_ / "Wuselix.ini"; }
-    // Qt takes a file whose size and time are unchanged to be unchanged, and the file system's
-    // clock is coarse: a file changed behind the store's back gets a time of its own.
-    void put(const std::string& contents) const {
-        static int later = 0;
-        std::ofstream(file(), std::ios::binary) << contents;
-        fs::last_write_time(file(), fs::last_write_time(file()) + std::chrono::seconds(++later));
-    }
+    // Changes the file behind the store's back, in the same second and often at the same size.
+    void put(const std::string& contents) const { std::ofstream(file(), std::ios::binary) << contents; }
     std::vector<std::string> filesInFolder() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
@@ -102,7 +102,7 @@ private:
     fs::path folder_ = newFolder();
 
 protected:
-    SettingsScoreStore store{file().string()};
+    FileScoreStore store{file().string()};
 };
 
 // Sets environment variables for one scope and puts them back afterwards.
@@ -144,7 +144,7 @@ TEST_F(StoreFile, TheUsersListLivesInTheConfigFolder) {
         Environment env;
         env.set("XDG_CONFIG_HOME", c.configHome ? c.configHome->c_str() : nullptr);
         env.set("HOME", c.home ? c.home->c_str() : nullptr);
-        SettingsScoreStore user;
+        FileScoreStore user;
         EXPECT_EQ(set(user, "1", "incognito}245"), std::nullopt);
         EXPECT_EQ(slurp(c.file), "[1.0]\nHigh\\1=incognito}245\n");
         EXPECT_EQ(user.read(), (ScoreValues{{"1", "incognito}245"}}));
@@ -155,7 +155,7 @@ TEST_F(StoreFile, WithoutAHomeTheListCannotBeSaved) {
     Environment env;
     env.set("XDG_CONFIG_HOME", nullptr);
     env.set("HOME", nullptr);
-    SettingsScoreStore user;
+    FileScoreStore user;
     EXPECT_EQ(user.read(), ScoreValues{});
     EXPECT_EQ(set(user, "1", "a}1"),
               (StoreFailure{"$HOME/.config/Hummelei/Wuselix.ini", "HOME ist nicht gesetzt"}));
@@ -164,7 +164,7 @@ TEST_F(StoreFile, WithoutAHomeTheListCannotBeSaved) {
 
 TEST_F(StoreFile, AMissingFolderIsCreated) {
     const fs::path deep = folder() / "a" / "b" / "Wuselix.ini";
-    SettingsScoreStore there(deep.string());
+    FileScoreStore there(deep.string());
     EXPECT_EQ(set(there, "1", "a}1"), std::nullopt);
     EXPECT_EQ(qtReads(deep, "1"), "a}1");
 }
@@ -212,7 +212,7 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenSaysSoAndStaysAsItWas) {
         for (const auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
         const fs::path target = c.prepare();
         const std::string before = fs::is_regular_file(file()) ? slurp(file()) : "";
-        SettingsScoreStore there(target.string());
+        FileScoreStore there(target.string());
         EXPECT_EQ(set(there, "1", "neu}9"), (StoreFailure{target.string(), c.reason}));
         fs::permissions(folder(), fs::perms::owner_all);
         if (fs::is_regular_file(file())) {
@@ -242,7 +242,7 @@ TEST_F(StoreFile, EveryNameReadsBackAsWritten) {
         SCOPED_TRACE(v);
         ASSERT_EQ(set(store, "3", v), std::nullopt);
         EXPECT_EQ(value("3"), v);
-        EXPECT_EQ(SettingsScoreStore(file().string()).read().at("3"), v);
+        EXPECT_EQ(FileScoreStore(file().string()).read().at("3"), v);
         EXPECT_EQ(qtReads(file(), "3"), v);
     }
 }
@@ -321,8 +321,8 @@ TEST_F(StoreFile, AWriteSurvivesAKillRightAfterIt) {
     EXPECT_EQ(value("1"), "bleibt}42");
 }
 
-// Killed at any moment of a write, the file holds the old list or the new one, whole, and the
-// locks the killed writer left hold up the next write by about a second at most.
+// Killed at any moment of a write, the file holds the old list or the new one, whole, and
+// what the killed writer left does not stop the next write.
 TEST_F(StoreFile, AKillDuringAWriteNeverLeavesAHalfFile) {
     const std::string a = std::string(500'000, 'a') + "}1", b = std::string(500'000, 'b') + "}2";
     set(store, "1", a);
@@ -338,9 +338,8 @@ TEST_F(StoreFile, AKillDuringAWriteNeverLeavesAHalfFile) {
         waitFor(pid);
         const std::optional<std::string> v = value("1");
         ASSERT_TRUE(v == a || v == b) << (v ? v->size() : 0);
-        const auto start = Clock::now();
         ASSERT_EQ(set(store, "2", "next}" + std::to_string(round)), std::nullopt);
-        EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2500));
+        EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Wuselix.ini"});
     }
 }
 
@@ -361,37 +360,6 @@ TEST_F(StoreFile, TwoWritersLoseNoUpdate) {
     EXPECT_EQ(value("1"), "count}" + std::to_string(2 * kUpdates));
 }
 
-// Boxes answered as the runner answers them; the name box may keep the player a while.
-class NameHost : public sim::SimHost {
-public:
-    std::chrono::milliseconds nameTime{0};
-    std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
-                                        std::string_view initial) override {
-        std::this_thread::sleep_for(nameTime);
-        return SimHost::inputBox(caption, prompt, initial);
-    }
-};
-
-// A copy of the game with its own clock and boxes, on the given store.
-struct Copy {
-    explicit Copy(ScoreStore& store) : app(host, store, text) {
-        host.clock = &app.scheduler;
-        app.run();
-        app.Form4->keyUp(27, 0);  // past the intro
-    }
-    // Ends a game with this score (no lives, "Normal") and enters it under name.
-    void enter(int32_t score, const std::string& name) {
-        app.Form1->Punkte->Tag = score;
-        app.Form1->Leben->Tag = 0;
-        host.confirmReplies.push_back(sim::Reply{.yes = true, .text = {}});
-        host.inputReplies.push_back(sim::Reply{.text = name});
-        app.Form1->EnterHighscore();
-    }
-    NameHost host;
-    GlyphTextRenderer text;
-    Wusel app;
-};
-
 TEST_F(StoreFile, TwoCopiesEnteringAtOnceLoseNoEntry) {
     constexpr int kEntries = 5;  // per copy: the two fill the ten places
     for (int trial = 0; trial < 4; ++trial) {
@@ -400,12 +368,12 @@ TEST_F(StoreFile, TwoCopiesEnteringAtOnceLoseNoEntry) {
         std::vector<pid_t> copies;
         for (int copy = 0; copy < 2; ++copy)
             copies.push_back(child([&, copy] {
-                SettingsScoreStore mine(file().string());
+                FileScoreStore mine(file().string());
                 Copy game(mine);
                 game.host.nameTime = std::chrono::milliseconds(3);
                 for (int i = 0; i < kEntries; ++i) {
                     game.enter(10 * (2 * i + copy + 1), "copy" + std::to_string(copy));
-                    if (game.host.boxes.back() != "Bitte geben Sie ihren Namen ein:") _exit(2);
+                    if (!game.enteredQuietly()) _exit(2);
                 }
             }));
         for (pid_t pid : copies) EXPECT_EQ(waitFor(pid), 0);
@@ -416,40 +384,43 @@ TEST_F(StoreFile, TwoCopiesEnteringAtOnceLoseNoEntry) {
     }
 }
 
-// Locks left by a writer that died, ours and the one QSettings takes while it writes, empty
-// (killed before it wrote its process id into it) or naming a process that is gone.
-TEST_F(StoreFile, ALockLeftBehindHoldsUpAWriteByAboutASecondAtMost) {
+// A lock file left by a writer that died, empty (killed before it wrote its process id into
+// it) or naming a process that is gone: the lock went with the process, the write goes on.
+TEST_F(StoreFile, ALockLeftBehindDoesNotStopAWrite) {
     const pid_t gone = child([] {});
     waitFor(gone);
     char host[256] = {};
     gethostname(host, sizeof host - 1);
     std::ostringstream deadOwner;
     deadOwner << gone << "\nwuselix-sim\n" << host << "\n";
-    for (const std::string suffix : {".update.lock", ".lock"})
-        for (const std::string& contents : {std::string(), deadOwner.str()}) {
-            SCOPED_TRACE(suffix + " holding \"" + contents + "\"");
-            std::ofstream(file().string() + suffix) << contents;
-            const auto start = Clock::now();
-            ASSERT_EQ(set(store, "1", "a}" + std::to_string(contents.size())), std::nullopt);
-            EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(2000));
-            EXPECT_EQ(value("1"), "a}" + std::to_string(contents.size()));
-            EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Wuselix.ini"});
-        }
+    for (const std::string& contents : {std::string(), deadOwner.str()}) {
+        SCOPED_TRACE("holding \"" + contents + "\"");
+        std::ofstream(file().string() + ".update.lock") << contents;
+        ASSERT_EQ(set(store, "1", "a}" + std::to_string(contents.size())), std::nullopt);
+        EXPECT_EQ(value("1"), "a}" + std::to_string(contents.size()));
+        EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Wuselix.ini"});
+    }
 }
 
-// A copy writing right now is waited for: nothing is written without the lock.
+// A copy writing right now is waited for, and its list is read after it let go: the holder
+// writes its own list late, and the waiting write keeps it. Qt's QLockFile, which earlier
+// versions of the game used, holds the same lock.
 TEST_F(StoreFile, AWriteWaitsForAWriterHoldingTheLock) {
-    const pid_t holder = child([this] {
+    const std::string held = file().string() + ".held";
+    const pid_t holder = child([&] {
         QLockFile lock(QString::fromStdString(file().string() + ".update.lock"));
         if (!lock.tryLock(0)) _exit(2);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::ofstream(held) << "yes";
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        put("[1.0]\nHigh\\1=holder}9\n");
     });
-    while (!fs::exists(file().string() + ".update.lock")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const auto start = Clock::now();
-    EXPECT_EQ(set(store, "1", "a}1"), std::nullopt);
-    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(300));
+    const auto deadline = Clock::now() + std::chrono::seconds(60);
+    while (!fs::exists(held) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(fs::exists(held));
+    EXPECT_EQ(set(store, "2", "a}1"), std::nullopt);
     EXPECT_EQ(waitFor(holder), 0);
-    EXPECT_EQ(value("1"), "a}1");
+    EXPECT_EQ(store.read(), (ScoreValues{{"1", "holder}9"}, {"2", "a}1"}}));
+    fs::remove(held);
 }
 
 // The game on a store that cannot be written: the German box says what and where, and the

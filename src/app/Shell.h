@@ -14,7 +14,7 @@
 
 #include "app/Demo.h"
 #include "app/SoundPlayer.h"
-#include "store/SettingsScoreStore.h"
+#include "store/FileScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
@@ -85,8 +85,8 @@ private:
     void bringToFront(QWidget& w);
 
     GlyphTextRenderer text_;
-    SettingsScoreStore settingsStore_;
-    ScoreStore* store_ = &settingsStore_;
+    FileScoreStore userStore_;
+    ScoreStore* store_ = &userStore_;
     Demo* demo_ = nullptr;
     int depth_ = 0;  // operations running, nested ones inside a box's loop included
     SoundPlayer sound_;

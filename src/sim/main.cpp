@@ -14,11 +14,10 @@
 #include "sim/Runner.h"
 #include "support/GlyphTextRenderer.h"
 #include "support/MemoryScoreStore.h"
-#ifdef WUSELIX_SETTINGS_STORE
-#include "store/SettingsScoreStore.h"
-#endif
 #ifdef _WIN32
 #include "win/RegistryScoreStore.h"
+#else
+#include "store/FileScoreStore.h"
 #endif
 
 using namespace wuselix;
@@ -31,12 +30,10 @@ struct StoreChoice {
     bool registry = false;  // --registry, on Windows: the user's own list in the registry
 };
 
-#if defined(WUSELIX_SETTINGS_STORE)
-constexpr std::string_view kStoreUsage = "[--store FILE] ";
-#elif defined(_WIN32)
+#ifdef _WIN32
 constexpr std::string_view kStoreUsage = "[--registry] ";
 #else
-constexpr std::string_view kStoreUsage = "";
+constexpr std::string_view kStoreUsage = "[--store FILE] ";
 #endif
 
 int usage() {
@@ -48,13 +45,11 @@ int usage() {
 
 // Whether this build of the runner has the store arg asks for.
 bool storeOption(const std::string& arg) {
-#ifdef WUSELIX_SETTINGS_STORE
-    if (arg == "--store") return true;
-#endif
 #ifdef _WIN32
-    if (arg == "--registry") return true;
+    return arg == "--registry";
+#else
+    return arg == "--store";
 #endif
-    return false;
 }
 
 std::optional<int64_t> numberArg(const char* s) {
@@ -66,11 +61,10 @@ std::optional<int64_t> numberArg(const char* s) {
 }
 
 std::unique_ptr<ScoreStore> makeStore(const StoreChoice& choice) {
-#ifdef WUSELIX_SETTINGS_STORE
-    if (!choice.file.empty()) return std::make_unique<SettingsScoreStore>(choice.file);
-#endif
 #ifdef _WIN32
     if (choice.registry) return std::make_unique<RegistryScoreStore>();
+#else
+    if (!choice.file.empty()) return std::make_unique<FileScoreStore>(choice.file);
 #endif
     return std::make_unique<MemoryScoreStore>();
 }

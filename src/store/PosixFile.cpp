@@ -1,0 +1,123 @@
+#include "store/PosixFile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <thread>
+
+namespace wuselix::posix {
+
+namespace {
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::error_code writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return lastError();
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return {};
+}
+
+std::error_code syncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    std::error_code error;
+    if (fsync(fd) != 0) error = lastError();
+    close(fd);
+    return error;
+}
+
+}  // namespace
+
+std::error_code readWhole(const std::string& path, std::string& text) {
+    text.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? std::error_code() : lastError();
+    std::error_code error;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = lastError();
+        if (n <= 0) break;
+        text.append(buffer, static_cast<size_t>(n));
+    }
+    close(fd);
+    return error;
+}
+
+std::error_code replaceWhole(const std::string& path, std::string_view text) {
+    std::string target = path;
+    struct stat old = {};
+    if (lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!realpath(path.c_str(), resolved)) return lastError();
+        target = resolved;
+    }
+    const bool exists = stat(target.c_str(), &old) == 0;
+    const std::string temp = target + ".new";
+    unlink(temp.c_str());  // left by a writer that died; we hold the lock
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return lastError();
+    auto fail = [&](std::error_code error) {
+        if (fd >= 0) close(fd);
+        unlink(temp.c_str());
+        return error;
+    };
+    if (exists && fchmod(fd, old.st_mode & 07777) != 0) return fail(lastError());
+    if (auto error = writeAll(fd, text)) return fail(error);
+    if (fsync(fd) != 0) return fail(lastError());
+    const int closed = close(fd);
+    fd = -1;
+    if (closed != 0) return fail(lastError());
+    if (rename(temp.c_str(), target.c_str()) != 0) return fail(lastError());
+    return syncFolder(folderOf(target));
+}
+
+std::error_code LockFile::lock(std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return lastError();
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before us removes the file as it lets go: a lock on a removed file
+            // locks nothing, so it counts only while the path still names our file.
+            struct stat held = {}, named = {};
+            if (fstat(fd, &held) == 0 && stat(path_.c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+                held.st_dev == named.st_dev) {
+                fd_ = fd;
+                return {};
+            }
+            close(fd);
+            continue;
+        }
+        const std::error_code error = lastError();
+        close(fd);
+        if (error != std::errc::operation_would_block && error != std::errc::interrupted) return error;
+        if (std::chrono::steady_clock::now() > deadline) return make_error_code(std::errc::resource_unavailable_try_again);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void LockFile::unlock() {
+    if (fd_ < 0) return;
+    unlink(path_.c_str());
+    close(fd_);
+    fd_ = -1;
+}
+
+}  // namespace wuselix::posix

@@ -1,0 +1,38 @@
+#pragma once
+// The file operations the INI store needs, on POSIX calls whose every result is checked.
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+namespace wuselix::posix {
+
+// The whole file; a file that does not exist reads as empty text.
+std::error_code readWhole(const std::string& path, std::string& text);
+
+// Puts text in path's place, all or nothing: written to path.new beside it, flushed to the
+// disk, renamed over path, the folder flushed. On failure path is left as it was. A link is
+// followed: the file it names is replaced.
+std::error_code replaceWhole(const std::string& path, std::string_view text);
+
+// An exclusive lock held through a lock file, between processes. The system releases it
+// when its holder dies, so a copy of the game that was killed holds up nobody.
+class LockFile {
+public:
+    explicit LockFile(std::string path) : path_(std::move(path)) {}
+    ~LockFile() { unlock(); }
+    LockFile(const LockFile&) = delete;
+    LockFile& operator=(const LockFile&) = delete;
+
+    // Waits up to wait for another holder; resource_unavailable_try_again when it stays.
+    std::error_code lock(std::chrono::milliseconds wait);
+    // Removes the lock file and lets the next writer in.
+    void unlock();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+}  // namespace wuselix::posix

@@ -1,0 +1,140 @@
+// The list file as QSettings lays it out: what the store writes QSettings would have written
+// byte for byte, and a rewrite keeps what an older or hand-edited file holds.
+#include <stdlib.h>
+
+#include <QSettings>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "store/FileScoreStore.h"
+
+using namespace wuselix;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The list as QSettings reads the file, as the earlier versions of the game read it. QSettings
+// keeps what it read until the file's size or time changes: each read goes through a copy.
+ScoreValues qtReads(const fs::path& file) {
+    static int copies = 0;
+    const fs::path copy = file.string() + ".qt" + std::to_string(++copies);
+    fs::copy_file(file, copy);
+    struct Removed {
+        fs::path p;
+        ~Removed() { fs::remove(p); }
+    } removed{copy};
+    QSettings settings(qs(copy.string()), QSettings::IniFormat);
+    settings.beginGroup("1.0/High");
+    ScoreValues values;
+    for (const QString& key : settings.childKeys()) values[key.toStdString()] = settings.value(key).toString().toStdString();
+    return values;
+}
+
+class ListFile : public ::testing::Test {
+protected:
+    ~ListFile() override { fs::remove_all(folder_); }
+    fs::path file(const std::string& name = "Wuselix.ini") const { return folder_ / name; }
+    void put(const std::string& contents) const { std::ofstream(file(), std::ios::binary) << contents; }
+
+private:
+    static fs::path newFolder() {
+        std::string dir = (fs::temp_directory_path() / "wuselix-list-XXXXXX").string();
+        return mkdtemp(dir.data());
+    }
+    fs::path folder_ = newFolder();
+
+protected:
+    FileScoreStore store{file().string()};
+};
+
+TEST_F(ListFile, TheFileIsWhatQSettingsWouldWrite) {
+    const std::vector<ScoreValues> lists = {
+        {{"1", "incognito}245"}},
+        {{"1", "a}10"}, {"2", "b}9"}, {"3", "c}8"}, {"4", "d}7"}, {"5", "e}6"}, {"6", "f}5"}, {"7", "g}4"},
+         {"8", "h}3"}, {"9", "i}2"}, {"10", "j}1"}},
+        {{"1", "Jörg Ümläut ß€}8"}, {"2", "日本語😀}9"}, {"3", "\u0080\u009f\uffff}1"}},
+        {{"1", "a,b}1"}, {"2", "a;b}2"}, {"3", "a=b}3"}, {"4", " lead}4"}, {"5", "trail }5"}, {"6", "}6"}},
+        {{"1", "q\"uo\\te}1"}, {"2", "t\tab\nnl\rcr\a\b\f\v}2"}, {"3", "\x1f" "f\x01" "9z\x7f}3"}},
+        {{"1", "@at}1"}, {"2", "@@x}2"}, {"3", "@String(x)}3"}, {"4", "@ByteArray(y)}4"}, {"5", ""}},
+        {{"1", std::string("a\0" "5b}1", 6)}, {"2", std::string("\0\0" "1}2", 5)}, {"3", std::string("@\0}3", 4)}},
+    };
+    int n = 0;
+    for (const ScoreValues& list : lists) {
+        SCOPED_TRACE(list.begin()->second);
+        fs::remove(file());
+        const std::string qtFile = "qt" + std::to_string(++n) + ".ini";
+        ASSERT_EQ(store.update([&](ScoreValues& v) { v = list; }), std::nullopt);
+        {
+            QSettings qt(qs(file(qtFile).string()), QSettings::IniFormat);
+            qt.beginGroup("1.0/High");
+            for (const auto& [key, value] : list) qt.setValue(qs(key), qs(value));
+        }
+        EXPECT_EQ(slurp(file()), slurp(file(qtFile)));
+        EXPECT_EQ(store.read(), list);
+    }
+}
+
+// What older programs and hand edits leave, read and then rewritten by an entry at place 9.
+TEST_F(ListFile, ARewriteKeepsWhatItCan) {
+    struct Case {
+        const char* what;
+        std::string contents;
+        ScoreValues read;  // before the entry
+    };
+    const std::vector<Case> cases = {
+        {"a name in Latin-1", "[1.0]\nHigh\\1=J\xf6rg \xe9t\xe9}5\n", {{"1", "Jörg été}5"}}},
+        {"Latin-1 beside UTF-8", "[1.0]\nHigh\\1=J\xc3\xb6rg \xb5}5\n", {{"1", "Jörg µ}5"}}},
+        {"Latin-1 in quotes and escapes", "[1.0]\nHigh\\1=\"\xe4,\\x41\"}5\n", {{"1", "ä,A}5"}}},
+        {"a key twice", "[1.0]\nHigh\\1=a}9\nHigh\\2=b}8\nHigh\\1=c}7\n",
+         {{"1", "c}7"}, {"2", "b}8"}, {"3", "a}9"}}},
+        {"a key twice in both spellings", "[1.0]\nHigh/1=a}9\nHigh\\1=c}7\n", {{"1", "c}7"}, {"2", "a}9"}}},
+        {"the section twice", "[1.0]\nHigh\\1=a}9\n\n[1.0]\nHigh\\1=c}7\n", {{"1", "c}7"}, {"2", "a}9"}}},
+        {"a key twice in a full list",
+         "[1.0]\nHigh\\1=x}1\nHigh\\1=a}10\nHigh\\2=b}9\nHigh\\3=c}8\nHigh\\4=d}7\nHigh\\5=e}6\nHigh\\6=f}5\n"
+         "High\\7=g}4\nHigh\\8=h}3\nHigh\\9=i}2\nHigh\\10=j}1\n",
+         {{"1", "a}10"}, {"2", "b}9"}, {"3", "c}8"}, {"4", "d}7"}, {"5", "e}6"}, {"6", "f}5"}, {"7", "g}4"},
+          {"8", "h}3"}, {"9", "i}2"}, {"10", "j}1"}, {"11", "x}1"}}},
+        {"a line ended by CR LF", "[1.0]\r\nHigh\\1=a}9\r\n", {{"1", "a}9"}}},
+        {"a comment after a value", "[1.0]\nHigh\\1=a}9 ; old\n", {{"1", "a}9"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(c.contents);
+        EXPECT_EQ(store.read(), c.read);
+        ASSERT_EQ(store.update([](ScoreValues& v) { v["9"] = "neu}1"; }), std::nullopt);
+        ScoreValues expected = c.read;
+        expected["9"] = "neu}1";
+        EXPECT_EQ(store.read(), expected);
+        EXPECT_EQ(qtReads(file()), expected);
+    }
+}
+
+// Sections and keys that are not the list stay as they were, byte for byte where they read
+// alike to every reader; a line that would swallow the next one is written in its plain form.
+TEST_F(ListFile, EverythingBesideTheListStays) {
+    put("top=1\n\n[Other]\nname=J\xf6rg\nsemi=\"a;b\" ; note\n; a comment\n\n[1.0]\nHigh\\1=a}5\nZ=1\n"
+        "[Open]\nq=\"open\nnext=2\n");
+    ASSERT_EQ(store.update([](ScoreValues& v) { v["2"] = "b}4"; }), std::nullopt);
+    EXPECT_EQ(slurp(file()), "top=1\n\n[Other]\nname=J\xf6rg\nsemi=\"a;b\"\n\n[1.0]\nHigh\\1=a}5\nHigh\\2=b}4\nZ=1\n"
+                             "\n[Open]\nq=open\nnext=2\n");
+    QSettings settings(qs(file().string()), QSettings::IniFormat);
+    EXPECT_EQ(qtReads(file()), (ScoreValues{{"1", "a}5"}, {"2", "b}4"}}));
+    EXPECT_EQ(settings.value("Open/next").toString(), "2");
+    EXPECT_EQ(settings.value("1.0/Z").toString(), "1");
+}
+
+}  // namespace
