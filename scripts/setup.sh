@@ -10,6 +10,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox openbox)
 fi
+# The Windows programs: the cross compiler, GoogleTest's sources to build with it, and Wine.
+if [[ "${WUSELIX_WITH_WINDOWS:-0}" == 1 ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
