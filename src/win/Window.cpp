@@ -19,6 +19,8 @@ void Window::registerClass(HINSTANCE instance) {
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     wc.hIcon = appIcon(32);
     wc.hIconSm = appIcon(16);
+    // What a window does not paint itself, a dialog's face, has the dialogs' colour.
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
     RegisterClassExW(&wc);
 }
