@@ -35,8 +35,6 @@ protected:
 
 private:
     QRect target() const;  // where the surface is shown
-    // The window pixels that show surface rectangle r, rounded outwards.
-    QRect onScreen(const Rect& r, const QRect& t) const;
     Form& form_;
     Shell& shell_;
     Scaling scaling_;
