@@ -60,6 +60,25 @@ TEST(BakedFonts, CaptionsMeasureAsTheLayoutWasMadeFor) {
     EXPECT_EQ(text.cellHeight(Font{"Lucida Sans Unicode", 50}), 50);
 }
 
+// The lives and score stand in the design font's 37 px cell on its baseline, 29 rows down:
+// the foot of the "L" is the row above it, and the round foot of the "5" that the stand-in
+// face draws just below it still lies within the 30 rows the strip leaves above the edge.
+TEST(BakedFonts, StripTextStandsOnTheDesignFontsBaseline) {
+    GlyphTextRenderer text;
+    EXPECT_EQ(text.cellHeight(kStrip), 37);
+    for (const char* caption : {"Leben:5", "Punkte:0", "Leben:10"}) {
+        Surface s(160, 40, 0);
+        text.drawText(s, s.bounds(), 0, 0, caption, kStrip);
+        int32_t lowest = -1;
+        for (int32_t y = 0; y < 40; ++y)
+            if (inkColumns(s, toPixel(clRed), Rect{0, y, 160, y + 1}).first >= 0) lowest = y;
+        EXPECT_LE(lowest, 29) << caption;
+        if (caption[0] != 'L') continue;
+        EXPECT_EQ(s.pixel(14, 28), toPixel(clRed)) << caption;  // the L's foot
+        EXPECT_EQ(s.pixel(14, 29), 0u) << caption;
+    }
+}
+
 class WindowFonts : public test::GameFixture {};
 
 TEST_F(WindowFonts, EveryFontAWindowUsesIsBakedAsItIs) {

@@ -8,7 +8,8 @@
 // The faces standing in for the design's font names, all in this one place:
 //   "MS Sans Serif"       -> fonts-wine's ms_sans_serif.ttf, a bitmap font with strikes of
 //                            13, 16 and 20 px cell height (characters of 11, 13 and 16 px);
-//                            any other size -> fonts-wine's tahoma.ttf (tahomabd.ttf bold).
+//                            any other size -> fonts-wine's tahoma.ttf (tahomabd.ttf bold),
+//                            set on the baseline the platform's bitmap font has in its cell.
 //   "Marlett"             -> fonts-wine's marlett.ttf (key caps and arrows).
 //   "Lucida Sans Unicode" -> DejaVu Sans (fonts-dejavu-core), the Debian face closest to it:
 //                            a wide humanist sans with the same tall x-height; sized by
@@ -60,6 +61,13 @@ struct BitmapSize {
     int cell, characters;
 };
 constexpr BitmapSize kSansSerifStrikes[] = {{13, 11}, {16, 13}, {20, 16}};
+// The platform's own MS Sans Serif has larger strikes that fonts-wine lacks; the lives and
+// score are drawn in its 24 point one, a 37 px cell (the height of their labels).
+constexpr BitmapSize kSansSerifLargeStrikes[] = {{37, 32}};
+
+// Where the platform's MS Sans Serif puts the baseline in a cell: below it lie 2, 3 and 4
+// rows in the 13, 16 and 20 px strikes, a row more for every four rows of cell.
+int sansSerifAscent(int cell) { return cell - static_cast<int>(std::lround(4 + (cell - 20) / 4.0)); }
 
 constexpr FT_Fixed kShear = 0x0366A;  // the slant of a synthesised italic, as a 16.16 tangent
 
@@ -123,6 +131,12 @@ public:
         FT_Set_Char_Size(face_, 0, static_cast<FT_F26Dot6>(std::lround(em * 64)), 72, 72);
         ascent_ = static_cast<int>(std::lround(em * winAscent / upem));
         cell_ = static_cast<int>(std::lround(em * (winAscent + winDescent) / upem));
+        if (name == "MS Sans Serif")
+            for (const BitmapSize& b : kSansSerifLargeStrikes)
+                if (w.height == -b.characters) {
+                    cell_ = b.cell;
+                    ascent_ = sansSerifAscent(b.cell);
+                }
         underlineTop_ = ascent_ - static_cast<int>(std::lround(em * face_->underline_position / upem));
         underlineThickness_ = std::max(1, static_cast<int>(std::lround(em * face_->underline_thickness / upem)));
         strength_ = static_cast<FT_Pos>(std::lround(em * 64 / 24));
