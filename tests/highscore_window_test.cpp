@@ -73,6 +73,44 @@ TEST_F(HighscoreWindow, ARecordWithoutMarkerShowsWhole) {
     EXPECT_EQ(rows()[0], (Row{"kaputt", "kaputt"}));
 }
 
+// A long name ends with "…" before the column line at x 169, its whole text the hint, and
+// the points beside it stay whole; a short name is not cut.
+TEST_F(HighscoreWindow, ALongNameIsCutAtItsColumn) {
+    const std::string thirty = "Mustermann Mustermann Musterma";
+    const std::string longest(255, 'W');
+    std::string wide;  // sixty times ł, two bytes each
+    for (int i = 0; i < 60; ++i) wide += "\xC5\x82";
+    setStored("1", thirty + "}123456");
+    setStored("2", longest + "}99");
+    setStored("3", wide + "}7");
+    setStored("4", "Anna}5");
+    game().Highscor1->click();
+    const std::string names[] = {thirty, longest, wide};
+    for (int i = 1; i <= 3; ++i) {
+        const Label& name = window().get<Label>("n" + std::to_string(i));
+        const std::string& whole = names[i - 1];
+        EXPECT_EQ(name.Hint, whole) << i;
+        ASSERT_GT(name.Caption().size(), 3u) << i;
+        EXPECT_EQ(name.Caption().substr(name.Caption().size() - 3), "\xE2\x80\xA6") << i;
+        EXPECT_EQ(whole.compare(0, name.Caption().size() - 3, name.Caption(), 0, name.Caption().size() - 3), 0) << i;
+        EXPECT_LE(name.Left() + name.Width(), 167) << i;
+        EXPECT_GT(name.Left() + name.Width(), 155) << i;  // cut no sooner than it must be
+    }
+    EXPECT_EQ((window().get<Label>("n3").Caption().size() - 3) % 2, 0u);  // whole characters only
+    EXPECT_EQ(rows()[0].score, "123456");
+    EXPECT_EQ(rows()[1].score, "99");
+    EXPECT_EQ(rows()[3], (Row{"Anna", "5"}));
+    EXPECT_EQ(window().get<Label>("n4").Hint, "Anna");
+}
+
+// Control characters and broken UTF-8 from the list reach neither caption nor hint.
+TEST_F(HighscoreWindow, ControlCharactersShowAsQuestionMarks) {
+    setStored("1", std::string("a\tb\x1B[31m\x7F\xC2\x85\xFF", 12) + "}1\n2");
+    game().Highscor1->click();
+    EXPECT_EQ(rows()[0], (Row{"a?b?[31m???", "1?2"}));
+    EXPECT_EQ(window().get<Label>("n1").Hint, "a?b?[31m???");
+}
+
 // The labels keep what they showed: a place that loses its value keeps its last row, and
 // a later show overwrites only the places that have a value.
 TEST_F(HighscoreWindow, PlacesWithoutValueKeepTheirCaptions) {

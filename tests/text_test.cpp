@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Label.h"
+#include "toolkit/LabelText.h"
 #include "toolkit/Scheduler.h"
 
 using namespace wuselix;
@@ -58,6 +59,25 @@ TEST(BakedFonts, CaptionsMeasureAsTheLayoutWasMadeFor) {
     EXPECT_EQ(text.cellHeight(kSansSerif11), 13);
     EXPECT_EQ(text.cellHeight(Font{"MS Sans Serif", -13}), 16);
     EXPECT_EQ(text.cellHeight(Font{"Lucida Sans Unicode", 50}), 50);
+}
+
+// The lives and score stand in the design font's 37 px cell on its baseline, 29 rows down:
+// the foot of the "L" is the row above it, and the round foot of the "5" that the stand-in
+// face draws just below it still lies within the 30 rows the strip leaves above the edge.
+TEST(BakedFonts, StripTextStandsOnTheDesignFontsBaseline) {
+    GlyphTextRenderer text;
+    EXPECT_EQ(text.cellHeight(kStrip), 37);
+    for (const char* caption : {"Leben:5", "Punkte:0", "Leben:10"}) {
+        Surface s(160, 40, 0);
+        text.drawText(s, s.bounds(), 0, 0, caption, kStrip);
+        int32_t lowest = -1;
+        for (int32_t y = 0; y < 40; ++y)
+            if (inkColumns(s, toPixel(clRed), Rect{0, y, 160, y + 1}).first >= 0) lowest = y;
+        EXPECT_LE(lowest, 29) << caption;
+        if (caption[0] != 'L') continue;
+        EXPECT_EQ(s.pixel(14, 28), toPixel(clRed)) << caption;  // the L's foot
+        EXPECT_EQ(s.pixel(14, 29), 0u) << caption;
+    }
 }
 
 class WindowFonts : public test::GameFixture {};
@@ -130,14 +150,36 @@ TEST(BakedFonts, GermanLettersAndUnknownCharacters) {
     }
     EXPECT_NE(rendered("ä", kSansSerif11), rendered("a", kSansSerif11));
     EXPECT_NE(rendered("Ü", kSansSerif11), rendered("U", kSansSerif11));
-    // What 8-bit text cannot hold, and bytes that are no UTF-8, come out as question marks.
-    for (const char* unknown : {"\xE2\x82\xAC", "\xE2\x98\x83", "\xF0\x9F\x98\x80", "\xFF", "\xC3", "\x80"})
+    // Bytes that are no UTF-8, control characters and characters no face has come out as
+    // question marks.
+    for (const char* unknown : {"\xFF", "\xC3", "\x80", "\x01", "\x1B", "\x7F", "\xC2\x85", "\xEE\x80\x80"})
         EXPECT_EQ(rendered(unknown, kSansSerif11), rendered("?", kSansSerif11)) << unknown;
     EXPECT_EQ(rendered("a\xE2\x82", kSansSerif11), rendered("a??", kSansSerif11));
     EXPECT_EQ(rendered(" ", kSansSerif11), blank);
     GlyphTextRenderer text;
     EXPECT_EQ(text.textWidth("", kSansSerif11), 0);
-    EXPECT_EQ(text.textWidth("\xE2\x98\x83", kSansSerif11), text.textWidth("?", kSansSerif11));
+    EXPECT_EQ(text.textWidth("\x1B", kSansSerif11), text.textWidth("?", kSansSerif11));
+}
+
+// The names' font draws the letters of other scripts and emoji from a face that has them,
+// each its own glyph within the cell; a font that shows no names keeps "?" for them.
+TEST(BakedFonts, NamesInOtherScriptsHaveTheirGlyphs) {
+    const char* letters[] = {"\xC5\x82", "\xC4\x9F", "\xD0\x96", "\xCE\xA9", "\xE4\xB8\xAD",
+                             "\xED\x95\x9C", "\xE2\x82\xAC", "\xE2\x80\xA6", "\xF0\x9F\x98\x80"};
+    std::vector<Surface> drawn;
+    GlyphTextRenderer text;
+    for (const char* letter : letters) {
+        drawn.push_back(rendered(letter, kSansSerif11, 24, 16));
+        EXPECT_NE(drawn.back(), rendered("?", kSansSerif11, 24, 16)) << letter;
+        EXPECT_NE(drawn.back(), Surface(24, 16, 0)) << letter;
+        // Inside the 13 px cell drawn at row 1.
+        for (int32_t x = 0; x < 24; ++x) EXPECT_EQ(drawn.back().pixel(x, 15), 0u) << letter;
+        EXPECT_GT(text.textWidth(letter, kSansSerif11), 0) << letter;
+    }
+    for (size_t i = 0; i < drawn.size(); ++i)
+        for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i], drawn[j]) << letters[i] << letters[j];
+    const Font pause{"MS Sans Serif", -13, clWhite};
+    EXPECT_EQ(rendered("\xC5\x82", pause), rendered("?", pause));
 }
 
 TEST(BakedFonts, StylesChangeThePixels) {
@@ -253,5 +295,45 @@ TEST_F(LevelStrip, AScoreOfAnyLengthIsShownWhole) {
         EXPECT_EQ(score.Width(), measure.textWidth(caption, score.LabelFont)) << caption;
         EXPECT_EQ(score.Left(), 144);
         EXPECT_EQ(score.Height(), 37);
+    }
+}
+
+TEST(LabelText, ControlCharactersAndBrokenBytesBecomeQuestionMarks) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Anna", "Anna"},
+        {"J\xC3\xBCrgen \xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80", "J\xC3\xBCrgen \xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {std::string("a\0b", 3), "a?b"},
+        {"\t\r\n\x1B[0m\x7F", "????[0m?"},
+        {"\xC2\x80\xC2\x9F\xC2\xA0", "??\xC2\xA0"},  // C1 controls, then a no-break space
+        {"\xFF\xC3(\xE2\x82", "?\?(?\?"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(printableText(in), out) << in;
+}
+
+TEST(LabelText, ElidedTextFitsItsWidthWithAnEllipsis) {
+    GlyphTextRenderer text;
+    const std::string ellipsis = "\xE2\x80\xA6";
+    const std::string name = "Musterfrau";
+    const int32_t whole = text.textWidth(name, kSansSerif11);
+    EXPECT_EQ(elidedText(name, whole, kSansSerif11, text), name);  // fits exactly
+    for (int32_t width = whole - 1; width > 0; --width) {
+        const std::string cut = elidedText(name, width, kSansSerif11, text);
+        const size_t kept = cut.size() - ellipsis.size();
+        ASSERT_EQ(cut.substr(kept), ellipsis) << width;
+        EXPECT_EQ(cut.substr(0, kept), name.substr(0, kept)) << width;
+        // The longest beginning that fits, or none at all where not even "…" fits.
+        if (kept > 0) {
+            EXPECT_LE(text.textWidth(cut, kSansSerif11), width) << width;
+        }
+        EXPECT_GT(text.textWidth(name.substr(0, kept + 1) + ellipsis, kSansSerif11), width) << width;
+    }
+    // Characters of several bytes are never split.
+    std::string slashed;
+    for (int i = 0; i < 30; ++i) slashed += "\xC5\x82";
+    for (int32_t width : {10, 33, 57}) {
+        const std::string cut = elidedText(slashed, width, kSansSerif11, text);
+        EXPECT_EQ((cut.size() - ellipsis.size()) % 2, 0u) << width;
+        EXPECT_EQ(printableText(cut), cut) << width;
     }
 }

@@ -167,6 +167,7 @@ void SideWindow::sync() {
         if (dynamic_cast<Label*>(c)) {
             // A label fitted to a new caption (a name in the highscore list) has new bounds.
             w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
+            w->setToolTip(QString::fromStdString(c->Hint));  // a name cut short shows whole
             w->update();
         } else if (auto* e = dynamic_cast<Edit*>(c)) {
             auto* q = static_cast<QLineEdit*>(w);

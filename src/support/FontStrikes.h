@@ -15,7 +15,14 @@ struct Glyph {
     uint32_t offset;  // into the strike's bits
 };
 
-// One font at one size, as the designer names it, with glyphs for the code points 0 to 255.
+// A character beyond the first 256, in a font that shows players' names.
+struct Extra {
+    uint32_t codePoint;
+    Glyph glyph;
+};
+
+// One font at one size, as the designer names it, with glyphs for the code points 0 to 255
+// and, where it shows names, for further characters (sorted by code point).
 struct Strike {
     const char* name;
     int32_t height;  // the design's Font.Height
@@ -24,7 +31,9 @@ struct Strike {
     int32_t cellHeight;  // characters plus internal leading
     int32_t underlineTop, underlineThickness;  // from the cell's top
     const Glyph* glyphs;                       // 256 of them
-    const uint8_t* bits;
+    const unsigned char* bits;
+    const Extra* extras;
+    size_t extraCount;
 };
 
 extern const Strike kStrikes[];

@@ -11,9 +11,9 @@ namespace wuselix {
 
 namespace {
 
-// A character the platform's 8-bit text cannot hold comes out as a question mark, as does a
-// byte that is no part of a valid UTF-8 sequence.
-constexpr uint8_t kUnknown = '?';
+// A character no baked face has comes out as a question mark, as do a control character and
+// a byte that is no part of a valid UTF-8 sequence.
+constexpr uint32_t kUnknown = '?';
 
 template <typename Visit>
 void forEachCharacter(std::string_view text, Visit visit) {
@@ -34,14 +34,25 @@ void forEachCharacter(std::string_view text, Visit visit) {
             ++i;
             continue;
         }
-        visit(static_cast<uint8_t>(cp <= 0xFF ? cp : kUnknown));
+        visit(cp);
         i += length;
     }
 }
 
+bool isControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
+
+const fontdata::Glyph& glyphOf(const fontdata::Strike& strike, uint32_t cp) {
+    if (isControl(cp)) return strike.glyphs[kUnknown];
+    if (cp <= 0xFF) return strike.glyphs[cp];
+    const fontdata::Extra* end = strike.extras + strike.extraCount;
+    const fontdata::Extra* found = std::lower_bound(
+        strike.extras, end, cp, [](const fontdata::Extra& e, uint32_t c) { return e.codePoint < c; });
+    return found != end && found->codePoint == cp ? found->glyph : strike.glyphs[kUnknown];
+}
+
 int64_t advanceOf(std::string_view text, const fontdata::Strike& strike) {
     int64_t pen = 0;
-    forEachCharacter(text, [&](uint8_t c) { pen += strike.glyphs[c].advance; });
+    forEachCharacter(text, [&](uint32_t c) { pen += glyphOf(strike, c).advance; });
     return pen;
 }
 
@@ -84,12 +95,12 @@ void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_
         return px >= c.left && px < c.right && py >= c.top && py < c.bottom;
     };
     int64_t pen = 0;
-    forEachCharacter(text, [&](uint8_t ch) {
-        const fontdata::Glyph& g = strike.glyphs[ch];
+    forEachCharacter(text, [&](uint32_t ch) {
+        const fontdata::Glyph& g = glyphOf(strike, ch);
         const int64_t left = x + int64_t{pixels(pen)} + g.left, top = int64_t{y} + g.top;
         pen += g.advance;
         if (!clampedRect(left, top, g.width, g.height).intersects(c)) return;
-        const uint8_t* row = strike.bits + g.offset;
+        const unsigned char* row = strike.bits + g.offset;
         const int pitch = (g.width + 7) / 8;
         for (int gy = 0; gy < g.height; ++gy, row += pitch)
             for (int gx = 0; gx < g.width; ++gx)

@@ -4,6 +4,7 @@
 
 #include "game/TForm1.h"
 #include "support/Turbo.h"
+#include "toolkit/LabelText.h"
 #include "windows/Wusel.h"
 
 namespace wuselix {
@@ -36,6 +37,15 @@ constexpr std::array<BevelRow, 12> kBevels = {{
     {"Bevel8", -103, 75, 344, 2},  {"Bevel9", -103, 93, 344, 2},  {"Bevel2", -103, 124, 344, 2},
     {"Bevel3", -103, 141, 344, 2}, {"Bevel4", -103, 156, 344, 2}, {"Bevel10", -95, 108, 344, 2},
 }};
+// A name ends 2 px before the column line at 169, a score 2 px before the panel's edge.
+constexpr int32_t kNameColumnEnd = 167, kScoreColumnEnd = 240;
+
+// Shows a text from the list cut to its column, the whole of it as the hint.
+void showInColumn(Label& label, std::string_view text, int32_t columnEnd, TextRenderer& renderer) {
+    label.Hint = printableText(text);
+    label.setCaption(elidedText(label.Hint, columnEnd - label.Left(), label.LabelFont, renderer));
+}
+
 }  // namespace
 
 // Outer 281 x 277 on the classic sizable frame: 4 px borders and a 19 px caption bar.
@@ -84,8 +94,8 @@ void TForm5::FormShow() {
         Label& score = get<Label>("P" + place);
         Label& name = get<Label>("n" + place);
         const std::string& record = found->second;
-        score.setCaption(TextAfterLast(record, '}'));
-        name.setCaption(std::string_view(record).substr(0, record.find('}')));
+        showInColumn(score, TextAfterLast(record, '}'), kScoreColumnEnd, textRenderer());
+        showInColumn(name, std::string_view(record).substr(0, record.find('}')), kNameColumnEnd, textRenderer());
     }
 }
 
