@@ -10,6 +10,10 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox openbox)
 fi
+# The browser build: em++, node for its runner and the end-to-end driver, the browser.
+if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
+    packages+=(emscripten nodejs npm chromium python3 zip)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -28,3 +32,21 @@ echo "== configuring $build_dir"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WUSELIX_CMAKE_ARGS:-} >/dev/null
 echo "== building $build_dir"
 cmake --build "$build_dir" -j2
+
+if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
+    # Debian's emscripten needs its own node modules when the machine's node is not Debian's.
+    export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+    if [[ ! -f build-web/CMakeCache.txt ]]; then
+        echo "== configuring build-web"
+        emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DWUSELIX_HOST_TOOLS="$PWD/$build_dir" \
+            "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+            ${WUSELIX_WEB_CMAKE_ARGS:-} >/dev/null
+    fi
+    echo "== building build-web"
+    cmake --build build-web -j2
+    # The end-to-end driver: puppeteer-core drives the installed chromium, downloads none.
+    if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
+        echo "== installing the browser test driver"
+        (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+fi

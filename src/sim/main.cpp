@@ -11,7 +11,9 @@
 
 #include "sim/Monkey.h"
 #include "sim/Runner.h"
+#ifdef WUSELIX_SETTINGS_STORE
 #include "store/SettingsScoreStore.h"
+#endif
 #include "support/MemoryScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 
@@ -33,9 +35,14 @@ std::optional<int64_t> numberArg(const char* s) {
     return v;
 }
 
+// No store for a file in a build without the settings store (the browser's runner).
 std::unique_ptr<ScoreStore> makeStore(const std::string& path) {
     if (path.empty()) return std::make_unique<MemoryScoreStore>();
+#ifdef WUSELIX_SETTINGS_STORE
     return std::make_unique<SettingsScoreStore>(path);
+#else
+    return nullptr;
+#endif
 }
 
 // Reads one script; a malformed line or a failed read makes it an unusable script.
@@ -70,6 +77,10 @@ int main(int argc, char** argv) {
     }
     GlyphTextRenderer text;
     const std::unique_ptr<ScoreStore> store = makeStore(storePath);
+    if (!store) {
+        std::cerr << "wuselix-sim: this build keeps no highscore file\n";
+        return 2;
+    }
 
     if (monkeySeed && (!duration || *duration <= 0)) return usage();
 

@@ -1,0 +1,159 @@
+#include "web/WebShell.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "game/TForm1.h"
+#include "support/Recordings.h"
+#include "support/Turbo.h"
+#include "toolkit/MenuItem.h"
+#include "web/Page.h"
+#include "windows/Wusel.h"
+
+namespace wuselix {
+
+namespace {
+// After a stall (a hidden tab, a debugger) the clock skips ahead instead of racing
+// through every missed tick.
+constexpr int64_t kMaxLagMs = 250;
+// One display frame: the loop wakes at least this often to take input.
+constexpr int64_t kFrameMs = 16;
+}  // namespace
+
+WebShell::WebShell() = default;
+WebShell::~WebShell() = default;
+
+void WebShell::run() {
+    started_ = emscripten_get_now();
+    for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
+    app_ = std::make_unique<Wusel>(*this, store_, text_);
+    app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight());
+    const auto forms = app_->forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        forms[i]->onVisibilityChanged = [i](Form& f) {
+            page::showForm(static_cast<int32_t>(i), f.Visible(), f.Name(), f.Caption);
+        };
+    sendMenu();
+    app_->run();
+    for (;;) {
+        catchUp();
+        takeInput();
+        present();
+        sleepUntilDue();
+    }
+}
+
+int64_t WebShell::virtualNow() {
+    const auto wall = static_cast<int64_t>(emscripten_get_now() - started_);
+    const int64_t lag = wall - offset_ - app_->scheduler.now();
+    if (lag > kMaxLagMs) offset_ += lag - kMaxLagMs;
+    return wall - offset_;
+}
+
+void WebShell::catchUp() { app_->scheduler.advanceTo(virtualNow()); }
+
+void WebShell::takeInput() {
+    const auto forms = app_->forms();
+    for (page::Event e = page::poll(); e.kind != page::Event::None; e = page::poll()) {
+        catchUp();
+        if (e.form < 0 || static_cast<size_t>(e.form) >= forms.size()) continue;
+        Form& form = *forms[static_cast<size_t>(e.form)];
+        const auto key = static_cast<uint16_t>(e.a);
+        const auto mods = static_cast<uint32_t>(e.b);
+        switch (e.kind) {
+        case page::Event::KeyDown: form.keyDown(key, mods); break;
+        case page::Event::KeyUp: form.keyUp(key, mods); break;
+        case page::Event::Close: form.closeBox(); break;
+        case page::Event::Menu: {
+            const auto items = app_->Form1->menuItems();
+            if (static_cast<size_t>(e.a) < items.size()) items[static_cast<size_t>(e.a)]->click();
+            break;
+        }
+        case page::Event::None: break;
+        }
+        present();
+    }
+}
+
+void WebShell::present() {
+    app_->repaintAll();
+    const auto forms = app_->forms();
+    for (size_t i = 0; i < forms.size(); ++i) {
+        Surface* s = forms[i]->surface();
+        if (!s || s->changes().empty()) continue;
+        if (forms[i]->Visible())
+            for (const Rect& r : s->changes())
+                page::present(static_cast<int32_t>(i), s->data(), s->width(), s->height(), r.left, r.top,
+                              r.width(), r.height());
+        s->clearChanges();
+    }
+    std::string flags;
+    for (const MenuItem* item : app_->Form1->menuItems()) {
+        flags += item->Checked ? '1' : '0';
+        flags += item->Enabled ? '1' : '0';
+    }
+    if (flags != menuFlags_) page::menuState(menuFlags_ = flags);
+    if (app_->Form1->Caption != gameCaption_) page::caption(1, gameCaption_ = app_->Form1->Caption);
+}
+
+void WebShell::sendMenu() {
+    const auto items = app_->Form1->menuItems();
+    std::string lines;
+    for (const MenuItem* item : items) {
+        const auto parent = std::find(items.begin(), items.end(), item->Parent);
+        const bool hasChildren = std::any_of(items.begin(), items.end(),
+                                             [item](const MenuItem* m) { return m->Parent == item; });
+        bool setting = false;  // the settings under "Optionen" show check marks
+        for (const MenuItem* p = item->Parent; p; p = p->Parent) setting = setting || p == app_->Form1->Optionen1;
+        lines += std::to_string(parent == items.end() ? -1 : parent - items.begin()) + "\t" +
+                 (hasChildren ? "menu" : setting ? "setting" : "command") + "\t" + shownCaption(item->Caption) + "\n";
+    }
+    page::menu(lines);
+}
+
+void WebShell::sleepUntilDue() {
+    const auto due = app_->scheduler.nextDue();
+    const int64_t wait = due ? std::clamp<int64_t>(*due - virtualNow(), 0, kFrameMs) : kFrameMs;
+    emscripten_sleep(static_cast<unsigned>(wait));
+}
+
+int32_t WebShell::runBox(const ModalBox& facts) {
+    std::string buttons;
+    for (const std::string& b : facts.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
+    present();
+    page::openBox(kindName(facts.kind), facts.caption, facts.text, iconName(facts.icon), buttons, facts.preset);
+    // The page's other input waits in its queue; the timers go on.
+    int32_t answer = page::boxAnswer();
+    while (answer == -2) {
+        sleepUntilDue();
+        catchUp();
+        present();
+        answer = page::boxAnswer();
+    }
+    return answer;
+}
+
+void WebShell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text)); }
+void WebShell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text)); }
+bool WebShell::confirm(std::string_view question) { return runBox(confirmBox(question)) == 0; }
+
+std::optional<std::string> WebShell::inputBox(std::string_view caption, std::string_view prompt,
+                                              std::string_view initial) {
+    if (runBox(wuselix::inputBox(caption, prompt, initial)) != 0) return std::nullopt;
+    return page::boxText();
+}
+
+void WebShell::playRecording(std::string_view name, uint16_t flags) {
+    if (const Recording* r = findRecording(name)) page::play(r->name, flags & SND_LOOP);
+}
+
+void WebShell::openUrl(std::string_view url) { page::openUrl(url); }
+
+void WebShell::endProgram(int exitCode) {
+    page::ended(exitCode);
+    emscripten_force_exit(exitCode);
+    __builtin_unreachable();
+}
+
+}  // namespace wuselix

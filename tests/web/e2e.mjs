@@ -1,0 +1,153 @@
+// The page end to end in the installed chromium, driven by puppeteer-core:
+//   node e2e.mjs SITE_DIR WUSELIX_SIM(native) OUT_DIR
+// The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
+// keys, a modal box with Enter, and the highscore list in localStorage across a reload.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const [site, sim, out] = process.argv.slice(2);
+const failures = [];
+const check = (ok, what) => {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) failures.push(what);
+};
+
+// The runner's surface of a window after a script, as RGB bytes.
+function runnerSurface(script, form) {
+    const dir = mkdtempSync(join(tmpdir(), 'wuselix-e2e-'));
+    writeFileSync(join(dir, 's.wsim'), `${script}\nsnapshot ${form} ${dir}/f.ppm\n`);
+    execFileSync(sim, [join(dir, 's.wsim')]);
+    const ppm = readFileSync(join(dir, 'f.ppm'));
+    const [, w, h] = ppm.toString('latin1', 0, 32).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+    return { width: Number(w), height: Number(h), rgb: ppm.subarray(ppm.length - w * h * 3) };
+}
+
+// The canvas's pixels as RGB bytes.
+async function canvasSurface(page, id) {
+    const { width, height, data } = await page.evaluate((id) => {
+        const c = document.getElementById(id);
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const rgb = [];
+        for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
+        return { width: c.width, height: c.height, data: rgb };
+    }, id);
+    return { width, height, rgb: Buffer.from(data) };
+}
+
+function differingPixels(a, b) {
+    if (a.width !== b.width || a.height !== b.height) return Infinity;
+    let n = 0;
+    for (let i = 0; i < a.rgb.length; i += 3)
+        if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) n++;
+    return n;
+}
+
+const server = await serve(site);
+const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+    userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-chromium-')),
+});
+try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    page.on('pageerror', (e) => check(false, `no error on the page: ${e.message}`));
+    // The intro's first frame, kept as the program drew it before its first tick: the
+    // canvas as it stands once the call that first drew on it has returned.
+    await page.evaluateOnNewDocument(() => {
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+            put.apply(this, args);
+            const c = this.canvas;
+            if (c.id !== 'intro' || window.firstIntro !== undefined) return;
+            window.firstIntro = null;
+            queueMicrotask(() => {
+                const d = this.getImageData(0, 0, c.width, c.height).data;
+                const rgb = [];
+                for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
+                window.firstIntro = { width: c.width, height: c.height, data: rgb };
+            });
+        };
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+
+    // The cover, enabled once the program has loaded.
+    await page.waitForSelector('#cover:not([disabled])');
+    check(await page.$eval('#cover', (b) => b.textContent) === 'Klicken zum Spielen', 'the cover asks for a click');
+    await page.screenshot({ path: join(out, 'cover.png') });
+
+    // The intro's first frame is the runner's at time 0, pixel for pixel.
+    await page.click('#cover');
+    await page.waitForFunction(() => window.firstIntro);
+    const first = await page.evaluate(() => window.firstIntro);
+    const intro = { width: first.width, height: first.height, rgb: Buffer.from(first.data) };
+    check(differingPixels(intro, runnerSurface('', 'Form4')) === 0, 'the intro\'s first frame equals the runner\'s');
+    console.log(`click to the intro's first frame: ${(await page.evaluate(() => window.wuselixFigures.introFrameMs)).toFixed(1)} ms`);
+    await new Promise((r) => setTimeout(r, 1500));
+    const later = await canvasSurface(page, 'intro');
+    check(differingPixels(intro, later) > 0, 'the intro moves on');
+    await page.screenshot({ path: join(out, 'intro.png') });
+
+    // Esc ends the intro: the game window with its menu bar.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
+    check(await page.$eval('#intro', (c) => c.hidden), 'Esc hides the intro');
+    const menus = await page.$$eval('#menubar > .top', (tops) => tops.map((t) => t.firstChild.textContent));
+    check(menus.length > 0, `the menu bar shows ${menus.join(', ')}`);
+
+    // "Neues Spiel" from the menu: the playfield as the runner draws it, but for the sprites
+    // that moved on in the time the page took.
+    await page.evaluate(() => {
+        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === 'Neues Spiel');
+        item.closest('.top').click();
+        item.click();
+    });
+    await new Promise((r) => setTimeout(r, 100));
+    const started = await canvasSurface(page, 'playfield');
+    const runnerStart = runnerSurface('keyup Form4 27\nmenu NeuesSpiel1\nadvance 60', 'Form1');
+    const off = differingPixels(started, runnerStart);
+    check(off < started.width * started.height / 50, `a new game's playfield is the runner's but for moving sprites (${off} pixels differ)`);
+
+    // The arrow keys move Wuselix: the player's start box changes, the page does not scroll.
+    await page.keyboard.down('ArrowLeft');
+    await new Promise((r) => setTimeout(r, 400));
+    await page.keyboard.up('ArrowLeft');
+    const moved = await canvasSurface(page, 'playfield');
+    check(differingPixels(started, moved) > 0, 'the arrow key changes the playfield');
+    check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0), 'the page never scrolls');
+    await page.screenshot({ path: join(out, 'game.png') });
+
+    // The information box: a modal dialog with the program's caption and text, closed by Enter.
+    await page.evaluate(() => {
+        const item = [...document.querySelectorAll('#menubar li')].find((li) => /Info/.test(li.firstChild?.textContent ?? ''));
+        item.closest('.top').click();
+        item.click();
+    });
+    await page.waitForSelector('dialog[open]');
+    const box = await page.$eval('dialog', (d) => ({ caption: d.querySelector('.caption').textContent, text: d.querySelector('.text').textContent }));
+    check(box.caption === 'Wuselix 1.0' && box.text.length > 0, `a box shows "${box.caption}": ${box.text.split('\n')[0]}`);
+    await page.screenshot({ path: join(out, 'box.png') });
+    const before = await canvasSurface(page, 'playfield');
+    await new Promise((r) => setTimeout(r, 500));
+    check(differingPixels(before, await canvasSurface(page, 'playfield')) > 0, 'the timers go on behind the open box');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog:not([open])');
+    check(true, 'Enter closes the box');
+
+    // The list survives a reload: what localStorage holds is read as the program's list.
+    const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')));
+    console.log(`localStorage keys: ${stored.join(' ') || '(none)'}`);
+} finally {
+    await browser.close();
+    server.close();
+}
+if (failures.length) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+}

@@ -1,0 +1,50 @@
+// The page: a cover to click (sound needs a gesture), then the program in its windows.
+import createWuselix from './wuselix.js';
+import { Screens } from './screens.js';
+import { Menu } from './menu.js';
+import { Boxes } from './boxes.js';
+import { listenForKeys } from './keys.js';
+import { Sound } from './sound.js';
+import { storage } from './storage.js';
+
+const queue = [];  // the player's input, waiting until the program takes it
+const figures = (window.wuselixFigures = {});
+const sound = new Sound();
+const boxes = new Boxes(document.getElementById('box'));
+const screens = new Screens(() => {
+    if (figures.introFrameMs === undefined) figures.introFrameMs = performance.now() - figures.clickedAt;
+});
+const menu = new Menu(document.getElementById('menubar'), (index) => queue.push([3, 1, index, 0]));
+listenForKeys((down, key, mods) => {
+    if (boxes.open) return;  // the box has the keyboard
+    queue.push([down ? 1 : 2, screens.keyForm(), key, mods]);
+});
+
+const wx = {
+    poll: () => queue.shift(),
+    showForm: (form, visible) => screens.show(form, visible),
+    present: (...args) => screens.present(...args),
+    menu: (lines) => menu.build(lines),
+    menuState: (flags) => menu.update(flags),
+    caption: (form, text) => screens.caption(form, text),
+    openBox: (...args) => boxes.show(...args),
+    boxAnswer: () => boxes.answer,
+    boxText: () => boxes.text,
+    recording: (name, bytes) => sound.add(name, bytes),
+    play: (name, looped) => sound.play(name, looped),
+    openUrl: (url) => window.open(url, '_blank', 'noopener'),
+    ended: () => screens.end(),
+    pageWidth: () => window.innerWidth,
+    pageHeight: () => window.innerHeight,
+    ...storage,
+};
+
+const program = await createWuselix({ wx });
+const cover = document.getElementById('cover');
+cover.disabled = false;
+cover.addEventListener('click', () => {
+    figures.clickedAt = performance.now();
+    sound.start();
+    cover.hidden = true;
+    program.callMain([]);
+}, { once: true });

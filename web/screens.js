@@ -1,0 +1,97 @@
+// The program's drawn windows on the page: the intro covering it, the game window with its
+// menu bar. A surface is shown in whole device pixels per picture pixel, never smoothed.
+const INTRO = 0, GAME = 1;
+
+export class Screens {
+    constructor(onIntroFrame) {
+        this.onIntroFrame = onIntroFrame;
+        this.canvases = [document.getElementById('intro'), document.getElementById('playfield')];
+        this.windows = [this.canvases[INTRO], document.getElementById('game')];
+        this.visible = [false, false];
+        this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
+        movable(this.windows[GAME]);
+        window.addEventListener('resize', () => this.fit());
+        document.addEventListener('fullscreenchange', () => this.fit());
+    }
+
+    // The window the keyboard belongs to: the intro while it covers the page.
+    keyForm() { return this.visible[INTRO] ? INTRO : GAME; }
+
+    show(form, visible) {
+        if (form >= this.windows.length) return;
+        this.visible[form] = visible;
+        this.windows[form].hidden = !visible;
+        document.body.classList.toggle('intro', this.visible[INTRO]);
+        if (visible) this.fit();
+        if (visible && form === GAME) this.canvases[GAME].focus();
+    }
+
+    caption(form, text) {
+        if (form === GAME) this.windows[GAME].querySelector('.caption').textContent = text;
+    }
+
+    // Copies the changed rectangle of a surface (0x00RRGGBB pixels) onto its canvas.
+    present(form, heap, base, width, height, x, y, w, h) {
+        const canvas = this.canvases[form];
+        if (!canvas || w <= 0 || h <= 0) return;
+        if (canvas.width !== width || canvas.height !== height) {
+            canvas.width = width;
+            canvas.height = height;
+            this.fit();
+        }
+        const image = this.contexts[form].createImageData(w, h);
+        const out = new Uint32Array(image.data.buffer);
+        for (let row = 0; row < h; row++) {
+            const from = base + (y + row) * width + x, to = row * w;
+            for (let col = 0; col < w; col++) {
+                const p = heap[from + col];
+                out[to + col] = 0xff000000 | ((p & 0xff) << 16) | (p & 0xff00) | ((p >>> 16) & 0xff);
+            }
+        }
+        this.contexts[form].putImageData(image, x, y);
+        if (form === INTRO) this.onIntroFrame();
+    }
+
+    // Sizes each canvas to a whole number of device pixels per surface pixel: the intro
+    // 1:1, the game window as large as the page (or the full screen) holds it.
+    fit() {
+        const dpr = window.devicePixelRatio || 1;
+        const [intro, game] = this.canvases;
+        const unit = Math.max(1, Math.round(dpr));
+        setCssSize(intro, unit / dpr);
+        if (!game.width) return;
+        const frame = this.windows[GAME].offsetHeight - game.offsetHeight;
+        const room = Math.min(window.innerWidth * dpr / game.width,
+                              (window.innerHeight - frame) * dpr / game.height);
+        setCssSize(game, Math.max(unit, Math.floor(room)) / dpr);
+        const win = this.windows[GAME];
+        win.style.left = `${Math.max(0, (window.innerWidth - win.offsetWidth) / 2)}px`;
+        win.style.top = `${Math.max(0, (window.innerHeight - win.offsetHeight) / 2)}px`;
+    }
+
+    end() {
+        for (const w of this.windows) w.hidden = true;
+        document.body.classList.remove('intro');
+        document.getElementById('ended').hidden = false;
+    }
+}
+
+function setCssSize(canvas, scale) {
+    canvas.style.width = `${canvas.width * scale}px`;
+    canvas.style.height = `${canvas.height * scale}px`;
+}
+
+// A window is moved by dragging its title bar.
+function movable(win) {
+    const bar = win.querySelector('.title');
+    bar.addEventListener('pointerdown', (down) => {
+        const dx = down.clientX - win.offsetLeft, dy = down.clientY - win.offsetTop;
+        const move = (e) => {
+            win.style.left = `${e.clientX - dx}px`;
+            win.style.top = `${e.clientY - dy}px`;
+        };
+        bar.setPointerCapture(down.pointerId);
+        bar.addEventListener('pointermove', move);
+        bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
+    });
+}
