@@ -1,6 +1,6 @@
 // The program's modal boxes as one <dialog>: caption, text, icon, buttons and an input
 // line as the program describes them. Enter takes the first button, Esc the last.
-const ICONS = { Error: '✕', Question: '?' };
+const ICONS = { error: '✕', question: '?' };
 
 export class Boxes {
     constructor(dialog) {
@@ -30,7 +30,7 @@ export class Boxes {
         iconEl.textContent = ICONS[icon] ?? '';
         iconEl.className = `icon ${icon}`;
         const input = d.querySelector('.preset');
-        input.hidden = kind !== 'Input';
+        input.hidden = kind !== 'input';
         input.value = preset;
         const row = d.querySelector('.buttons');
         this.buttons = buttons.map((label, i) => {
@@ -44,7 +44,7 @@ export class Boxes {
         this.answer = -2;
         this.open = true;
         d.showModal();
-        if (kind === 'Input') input.select();
+        if (kind === 'input') input.select();
         else this.buttons[0].focus();
     }
 

@@ -38,6 +38,14 @@ async function canvasSurface(page, id) {
     return { width, height, rgb: Buffer.from(data) };
 }
 
+async function chooseMenu(page, caption) {
+    await page.evaluate((caption) => {
+        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === caption);
+        item.closest('.top').click();
+        item.click();
+    }, caption);
+}
+
 function differingPixels(a, b) {
     if (a.width !== b.width || a.height !== b.height) return Infinity;
     let n = 0;
@@ -103,11 +111,7 @@ try {
 
     // "Neues Spiel" from the menu: the playfield as the runner draws it, but for the sprites
     // that moved on in the time the page took.
-    await page.evaluate(() => {
-        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === 'Neues Spiel');
-        item.closest('.top').click();
-        item.click();
-    });
+    await chooseMenu(page, 'Neues Spiel');
     await new Promise((r) => setTimeout(r, 100));
     const started = await canvasSurface(page, 'playfield');
     const runnerStart = runnerSurface('keyup Form4 27\nmenu NeuesSpiel1\nadvance 60', 'Form1');
@@ -123,26 +127,54 @@ try {
     check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0), 'the page never scrolls');
     await page.screenshot({ path: join(out, 'game.png') });
 
-    // The information box: a modal dialog with the program's caption and text, closed by Enter.
-    await page.evaluate(() => {
-        const item = [...document.querySelectorAll('#menubar li')].find((li) => /Info/.test(li.firstChild?.textContent ?? ''));
-        item.closest('.top').click();
-        item.click();
-    });
-    await page.waitForSelector('dialog[open]');
-    const box = await page.$eval('dialog', (d) => ({ caption: d.querySelector('.caption').textContent, text: d.querySelector('.text').textContent }));
-    check(box.caption === 'Wuselix 1.0' && box.text.length > 0, `a box shows "${box.caption}": ${box.text.split('\n')[0]}`);
-    await page.screenshot({ path: join(out, 'box.png') });
-    const before = await canvasSurface(page, 'playfield');
-    await new Promise((r) => setTimeout(r, 500));
-    check(differingPixels(before, await canvasSurface(page, 'playfield')) > 0, 'the timers go on behind the open box');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('dialog:not([open])');
-    check(true, 'Enter closes the box');
+    // Choosing "Neues Spiel" in a running game offers the list: Yes by Enter, then the name.
+    const entry = async (name) => {
+        await chooseMenu(page, 'Neues Spiel');
+        await page.waitForSelector('dialog[open]');
+        const question = await page.$eval('dialog', (d) => ({ text: d.querySelector('.text').textContent,
+            buttons: [...d.querySelectorAll('.buttons button')].map((b) => b.textContent) }));
+        check(question.buttons.join(',') === 'Ja,Nein', `a Yes/No box asks: ${question.text}`);
+        await page.screenshot({ path: join(out, `box-${name}.png`) });
+        const behind = await canvasSurface(page, 'playfield');
+        await new Promise((r) => setTimeout(r, 500));
+        check(differingPixels(behind, await canvasSurface(page, 'playfield')) > 0, 'the timers go on behind the open box');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.querySelector('.preset').hidden && document.querySelector('dialog[open]'));
+        await page.$eval('dialog .preset', (input) => { input.value = ''; });
+        await page.keyboard.type(name);
+        await page.keyboard.press('Enter');
+    };
+    await entry('Erika');
+    const stored = () => page.evaluate(() => localStorage.getItem('Wuselix/1.0/High/1'));
+    // The program takes the box's answer on its next wake-up.
+    await page.waitForFunction(() => localStorage.getItem('Wuselix/1.0/High/1'), { timeout: 5000 }).catch(() => {});
+    check((await stored() ?? '').startsWith('Erika}'), `the entry lands in localStorage (${await stored()})`);
+    await page.reload({ waitUntil: 'load' });
+    check((await stored() ?? '').startsWith('Erika}'), 'the entry survives a reload');
 
-    // The list survives a reload: what localStorage holds is read as the program's list.
-    const stored = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')));
-    console.log(`localStorage keys: ${stored.join(' ') || '(none)'}`);
+    // A full storage is told in the error box, and the game goes on.
+    await page.waitForSelector('#cover:not([disabled])');
+    await page.click('#cover');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
+    await chooseMenu(page, 'Neues Spiel');
+    await page.evaluate(() => {
+        const chunk = 'x'.repeat(1 << 20);
+        for (let i = 0; ; i++) {
+            try { localStorage.setItem(`filler/${i}`, chunk); } catch { break; }
+        }
+        for (let size = 1 << 19; size >= 1; size >>= 1) {
+            try { localStorage.setItem(`filler/small/${size}`, 'x'.repeat(size)); } catch { /* next */ }
+        }
+    });
+    await entry('Fritz');
+    await page.waitForFunction(() => document.querySelector('dialog[open] .icon.error'));
+    const error = await page.$eval('dialog .text', (t) => t.textContent);
+    check(/voll/.test(error), `a full storage is told: ${error.replace(/\n/g, ' ')}`);
+    await page.screenshot({ path: join(out, 'full.png') });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    check((await stored() ?? '').startsWith('Erika}'), 'the list is as it was');
 } finally {
     await browser.close();
     server.close();
