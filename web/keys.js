@@ -24,7 +24,8 @@ export function listenForKeys(send) {
         }
         const key = virtualKey(e.code);
         if (key === undefined) return;
-        e.preventDefault();
+        // An edit line types its text; everywhere else the key is the game's alone.
+        if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
         const mods = (e.shiftKey ? SHIFT : 0) | (e.altKey ? ALT : 0) | (e.ctrlKey ? CTRL : 0);
         send(down, key, mods);
     };

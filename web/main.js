@@ -13,7 +13,7 @@ const sound = new Sound();
 const boxes = new Boxes(document.getElementById('box'));
 const screens = new Screens(() => {
     if (figures.introFrameMs === undefined) figures.introFrameMs = performance.now() - figures.clickedAt;
-});
+}, (...event) => queue.push(event));
 const menu = new Menu(document.getElementById('menubar'), (index) => queue.push([3, 1, index, 0]));
 listenForKeys((down, key, mods) => {
     if (boxes.open) return;  // the box has the keyboard
@@ -22,7 +22,9 @@ listenForKeys((down, key, mods) => {
 
 const wx = {
     poll: () => queue.shift(),
-    showForm: (form, visible) => screens.show(form, visible),
+    showForm: (...args) => screens.show(...args),
+    widgets: (form, lines) => screens.widgets(form, lines),
+    editText: (form, index) => screens.editText(form, index),
     present: (...args) => screens.present(...args),
     menu: (lines) => menu.build(lines),
     menuState: (flags) => menu.update(flags),

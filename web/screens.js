@@ -1,30 +1,52 @@
-// The program's drawn windows on the page: the intro covering it, the game window with its
-// menu bar. A surface is shown in whole device pixels per picture pixel, never smoothed.
+// The program's windows on the page: the intro covering it, the game window with its menu
+// bar, the side windows. A surface is shown in whole device pixels per picture pixel,
+// never smoothed.
+import { movable } from './movable.js';
+import { SideWindow } from './sides.js';
+
 const INTRO = 0, GAME = 1;
 
 export class Screens {
-    constructor(onIntroFrame) {
+    constructor(onIntroFrame, send) {
         this.onIntroFrame = onIntroFrame;
         this.canvases = [document.getElementById('intro'), document.getElementById('playfield')];
         this.windows = [this.canvases[INTRO], document.getElementById('game')];
+        this.sides = [];
         this.visible = [false, false];
+        this.active = GAME;  // the window the keyboard belongs to
         this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
+        for (let form = 2; form < 5; form++) {
+            const side = (this.sides[form] = new SideWindow(form, send));
+            this.canvases[form] = side.canvas;
+            this.windows[form] = side.el;
+            this.contexts[form] = side.canvas.getContext('2d', { alpha: false });
+            side.el.addEventListener('pointerdown', () => { this.active = form; });
+        }
+        this.windows[GAME].addEventListener('pointerdown', () => { this.active = GAME; });
         movable(this.windows[GAME]);
         window.addEventListener('resize', () => this.fit());
         document.addEventListener('fullscreenchange', () => this.fit());
     }
 
     // The window the keyboard belongs to: the intro while it covers the page.
-    keyForm() { return this.visible[INTRO] ? INTRO : GAME; }
+    keyForm() {
+        if (this.visible[INTRO]) return INTRO;
+        return this.visible[this.active] ? this.active : GAME;
+    }
 
-    show(form, visible) {
+    show(form, visible, caption, left, top) {
         if (form >= this.windows.length) return;
         this.visible[form] = visible;
-        this.windows[form].hidden = !visible;
+        if (this.sides[form]) this.sides[form].show(visible, caption, left, top);
+        else this.windows[form].hidden = !visible;
+        if (visible) this.active = form;
         document.body.classList.toggle('intro', this.visible[INTRO]);
         if (visible) this.fit();
         if (visible && form === GAME) this.canvases[GAME].focus();
     }
+
+    widgets(form, lines) { this.sides[form]?.update(lines); }
+    editText(form, index) { return this.sides[form]?.editText(index) ?? ''; }
 
     caption(form, text) {
         if (form === GAME) this.windows[GAME].querySelector('.caption').textContent = text;
@@ -59,6 +81,7 @@ export class Screens {
         const [intro, game] = this.canvases;
         const unit = Math.max(1, Math.round(dpr));
         setCssSize(intro, unit / dpr);
+        for (const side of this.sides) if (side) setCssSize(side.canvas, unit / dpr);
         if (!game.width) return;
         const frame = this.windows[GAME].offsetHeight - game.offsetHeight;
         const room = Math.min(window.innerWidth * dpr / game.width,
@@ -79,19 +102,4 @@ export class Screens {
 function setCssSize(canvas, scale) {
     canvas.style.width = `${canvas.width * scale}px`;
     canvas.style.height = `${canvas.height * scale}px`;
-}
-
-// A window is moved by dragging its title bar.
-function movable(win) {
-    const bar = win.querySelector('.title');
-    bar.addEventListener('pointerdown', (down) => {
-        const dx = down.clientX - win.offsetLeft, dy = down.clientY - win.offsetTop;
-        const move = (e) => {
-            win.style.left = `${e.clientX - dx}px`;
-            win.style.top = `${e.clientY - dy}px`;
-        };
-        bar.setPointerCapture(down.pointerId);
-        bar.addEventListener('pointermove', move);
-        bar.addEventListener('pointerup', () => bar.removeEventListener('pointermove', move), { once: true });
-    });
 }

@@ -7,8 +7,14 @@
 // Every call goes to Module.wx, the object the page's modules hand to the program.
 // clang-format off
 EM_JS(void, wx_poll, (int32_t* out), { HEAP32.set(Module.wx.poll() || [0, 0, 0, 0], out >> 2); });
-EM_JS(void, wx_show_form, (int32_t form, int visible, const char* name, const char* caption), {
-    Module.wx.showForm(form, !!visible, UTF8ToString(name), UTF8ToString(caption));
+EM_JS(void, wx_show_form, (int32_t form, int visible, const char* caption, int32_t left, int32_t top), {
+    Module.wx.showForm(form, !!visible, UTF8ToString(caption), left, top);
+});
+EM_JS(void, wx_widgets, (int32_t form, const char* lines), { Module.wx.widgets(form, UTF8ToString(lines)); });
+EM_JS(int32_t, wx_edit_text, (int32_t form, int32_t control, char* buf, int32_t cap), {
+    const s = Module.wx.editText(form, control);
+    stringToUTF8(s, buf, cap);
+    return lengthBytesUTF8(s);
 });
 EM_JS(void, wx_present, (int32_t form, const uint32_t* pixels, int32_t width, int32_t height,
                          int32_t x, int32_t y, int32_t w, int32_t h), {
@@ -76,8 +82,14 @@ Event poll() {
     return {static_cast<Event::Kind>(v[0]), v[1], v[2], v[3]};
 }
 
-void showForm(int32_t form, bool visible, std::string_view name, std::string_view caption) {
-    wx_show_form(form, visible, std::string(name).c_str(), std::string(caption).c_str());
+void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top) {
+    wx_show_form(form, visible, std::string(caption).c_str(), left, top);
+}
+
+void widgets(int32_t form, std::string_view lines) { wx_widgets(form, std::string(lines).c_str()); }
+
+std::string editText(int32_t form, int32_t control) {
+    return fetched([&](char* buf, int32_t cap) { return wx_edit_text(form, control, buf, cap); });
 }
 
 void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,

@@ -9,20 +9,23 @@ namespace wuselix::page {
 
 // An input the page queued: kind, then the values of that kind.
 struct Event {
-    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close };
+    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close, Click, Text, Tab, Focus };
     Kind kind = None;
     int32_t form = 0;  // the window's place among the program's windows
-    int32_t a = 0;     // key code, or menu item's place
-    int32_t b = 0;     // modifiers
+    int32_t a = 0;     // key code, menu item's or control's place
+    int32_t b = 0;     // modifiers, or the page chosen
 };
 Event poll();
 
-void showForm(int32_t form, bool visible, std::string_view name, std::string_view caption);
+void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top);
 void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x,
              int32_t y, int32_t w, int32_t h);
 void menu(std::string_view items);         // one line per item: parent place, kind, caption
 void menuState(std::string_view flags);     // per item: checked and enabled, as '0'/'1'
 void caption(int32_t form, std::string_view text);
+// A side window's buttons, edit lines and tabs (see SideView), and an edit line's text.
+void widgets(int32_t form, std::string_view lines);
+std::string editText(int32_t form, int32_t control);
 
 // A modal box; boxAnswer is -2 while it is open, then the button's place (-1 for none).
 void openBox(std::string_view kind, std::string_view caption, std::string_view text,

@@ -8,6 +8,7 @@
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
+#include "toolkit/Widgets.h"
 #include "web/Page.h"
 #include "windows/Wusel.h"
 
@@ -30,10 +31,12 @@ void WebShell::run() {
     app_ = std::make_unique<Wusel>(*this, store_, text_);
     app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight());
     const auto forms = app_->forms();
-    for (size_t i = 0; i < forms.size(); ++i)
+    for (size_t i = 0; i < forms.size(); ++i) {
         forms[i]->onVisibilityChanged = [i](Form& f) {
-            page::showForm(static_cast<int32_t>(i), f.Visible(), f.Name(), f.Caption);
+            page::showForm(static_cast<int32_t>(i), f.Visible(), f.Caption, f.Left, f.Top);
         };
+        if (!forms[i]->surface()) sides_.emplace_back(*forms[i], static_cast<int32_t>(i));
+    }
     sendMenu();
     app_->run();
     for (;;) {
@@ -65,6 +68,21 @@ void WebShell::takeInput() {
         case page::Event::KeyDown: form.keyDown(key, mods); break;
         case page::Event::KeyUp: form.keyUp(key, mods); break;
         case page::Event::Close: form.closeBox(); break;
+        case page::Event::Click:
+        case page::Event::Text:
+        case page::Event::Tab:
+        case page::Event::Focus: {
+            if (e.a < 0 || static_cast<size_t>(e.a) >= form.controls().size()) break;
+            Control* c = form.controls()[static_cast<size_t>(e.a)];
+            if (e.kind == page::Event::Click && c->Enabled()) c->click();
+            if (e.kind == page::Event::Focus) form.setFocus(c);
+            if (auto* edit = dynamic_cast<Edit*>(c); edit && e.kind == page::Event::Text)
+                edit->Text = page::editText(e.form, e.a);
+            if (auto* pc = dynamic_cast<PageControl*>(c);
+                pc && e.kind == page::Event::Tab && e.b >= 0 && static_cast<size_t>(e.b) < pc->Pages.size())
+                pc->ActivePage = pc->Pages[static_cast<size_t>(e.b)];
+            break;
+        }
         case page::Event::Menu: {
             const auto items = app_->Form1->menuItems();
             if (static_cast<size_t>(e.a) < items.size()) items[static_cast<size_t>(e.a)]->click();
@@ -88,6 +106,7 @@ void WebShell::present() {
                               r.width(), r.height());
         s->clearChanges();
     }
+    for (SideView& side : sides_) side.sync();
     std::string flags;
     for (const MenuItem* item : app_->Form1->menuItems()) {
         flags += item->Checked ? '1' : '0';

@@ -5,10 +5,12 @@
 // sleeping through Asyncify, so timers keep ticking while the box is open.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
+#include "web/SideView.h"
 #include "web/WebScoreStore.h"
 
 namespace wuselix {
@@ -46,6 +48,7 @@ private:
     double started_ = 0;   // wall clock at the start, in ms
     int64_t offset_ = 0;   // wall time the clock has skipped after a stall
     std::string menuFlags_, gameCaption_;
+    std::vector<SideView> sides_;  // help, cheat console, highscore list
 };
 
 }  // namespace wuselix

@@ -149,6 +149,26 @@ try {
     // The program takes the box's answer on its next wake-up.
     await page.waitForFunction(() => localStorage.getItem('Wuselix/1.0/High/1'), { timeout: 5000 }).catch(() => {});
     check((await stored() ?? '').startsWith('Erika}'), `the entry lands in localStorage (${await stored()})`);
+
+    // The highscore window shows the list, drawn by the core, and its close box hides it.
+    await chooseMenu(page, 'Highscore');
+    await page.waitForFunction(() => [...document.querySelectorAll('.side')].some((w) => !w.hidden));
+    await new Promise((r) => setTimeout(r, 200));
+    const list = await page.evaluate(() => {
+        const win = [...document.querySelectorAll('.side')].find((w) => !w.hidden);
+        const c = win.querySelector('canvas');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const colours = new Set();
+        for (let i = 0; i < d.length; i += 4) colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+        return { caption: win.querySelector('.caption').textContent, width: c.width, colours: colours.size };
+    });
+    check(list.width > 0 && list.colours >= 2, `the window "${list.caption}" shows a drawn list (${list.colours} colours)`);
+    await page.screenshot({ path: join(out, 'highscore.png') });
+    await page.evaluate(() => [...document.querySelectorAll('.side')].find((w) => !w.hidden).querySelector('.close').click());
+    const closed = await page.waitForFunction(() => [...document.querySelectorAll('.side')].every((w) => w.hidden),
+                                              { timeout: 5000 }).then(() => true, () => false);
+    check(closed, 'the close box hides it');
+
     await page.reload({ waitUntil: 'load' });
     check((await stored() ?? '').startsWith('Erika}'), 'the entry survives a reload');
 
