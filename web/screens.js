@@ -23,6 +23,12 @@ export class Screens {
             side.el.addEventListener('pointerdown', () => { this.active = form; });
         }
         this.windows[GAME].addEventListener('pointerdown', () => { this.active = GAME; });
+        // A click on a drawn window goes to the object under it, in surface pixels.
+        this.canvases.forEach((canvas, form) => canvas.addEventListener('click', (e) => {
+            const x = Math.floor(e.offsetX * canvas.width / canvas.clientWidth);
+            const y = Math.floor(e.offsetY * canvas.height / canvas.clientHeight);
+            send(9, form, x, y);
+        }));
         movable(this.windows[GAME]);
         window.addEventListener('resize', () => this.fit());
         document.addEventListener('fullscreenchange', () => this.fit());

@@ -9,11 +9,11 @@ namespace wuselix::page {
 
 // An input the page queued: kind, then the values of that kind.
 struct Event {
-    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close, Click, Text, Tab, Focus };
+    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close, Click, Text, Tab, Focus, Point };
     Kind kind = None;
     int32_t form = 0;  // the window's place among the program's windows
-    int32_t a = 0;     // key code, menu item's or control's place
-    int32_t b = 0;     // modifiers, or the page chosen
+    int32_t a = 0;     // key code, menu item's or control's place, or x of a click
+    int32_t b = 0;     // modifiers, the page chosen, or y of a click
 };
 Event poll();
 

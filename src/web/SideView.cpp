@@ -18,11 +18,20 @@ bool isWidget(const Control* c) {
 
 }  // namespace
 
+bool SideView::visibleNow(const Control& c) {
+    if (!c.showing()) return false;
+    for (const Control* p = c.Parent(); p; p = p->Parent())
+        if (auto* page = dynamic_cast<const TabSheet*>(p))
+            if (auto* tabs = dynamic_cast<const PageControl*>(page->Parent()); tabs && tabs->ActivePage != page)
+                return false;
+    return true;
+}
+
 void SideView::sync() {
     if (!form_.Visible()) return;
     Surface s(form_.ClientWidth(), form_.ClientHeight(), toPixel(form_.BackColor));
     for (const Control* c : form_.controls())
-        if (c->showing() && !isWidget(c)) c->paint(s, c->boxOnWindow(), form_.textRenderer());
+        if (visibleNow(*c) && !isWidget(c)) c->paint(s, c->boxOnWindow(), form_.textRenderer());
     if (!(s == drawn_)) {
         drawn_ = s;
         page::present(index_, drawn_.data(), drawn_.width(), drawn_.height(), 0, 0, drawn_.width(),
@@ -47,7 +56,7 @@ std::string SideView::describeWidgets() const {
         const Rect box = c->boxOnWindow();
         out += std::to_string(i) + "\t" + kind + "\t" + std::to_string(box.left) + "\t" +
                std::to_string(box.top) + "\t" + std::to_string(box.width()) + "\t" +
-               std::to_string(box.height()) + "\t" + (c->showing() ? "1" : "0") + "\t" +
+               std::to_string(box.height()) + "\t" + (visibleNow(*c) ? "1" : "0") + "\t" +
                (c->Enabled() ? "1" : "0") + "\t";
         if (auto* b = dynamic_cast<const Button*>(c)) out += shownCaption(b->Caption);
         if (auto* e = dynamic_cast<const Edit*>(c)) out += e->Text;

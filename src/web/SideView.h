@@ -9,6 +9,7 @@
 
 namespace wuselix {
 
+class Control;
 class Form;
 
 class SideView {
@@ -16,6 +17,8 @@ public:
     SideView(Form& form, int32_t index) : form_(form), index_(index) {}
     // Sends what changed since the last call while the window is shown.
     void sync();
+    // Shown and, when it lies on a page of tabs, on the page chosen now.
+    static bool visibleNow(const Control& c);
 
 private:
     std::string describeWidgets() const;

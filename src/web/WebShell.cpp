@@ -68,6 +68,7 @@ void WebShell::takeInput() {
         case page::Event::KeyDown: form.keyDown(key, mods); break;
         case page::Event::KeyUp: form.keyUp(key, mods); break;
         case page::Event::Close: form.closeBox(); break;
+        case page::Event::Point: clickAt(form, e.a, e.b); break;
         case page::Event::Click:
         case page::Event::Text:
         case page::Event::Tab:
@@ -91,6 +92,17 @@ void WebShell::takeInput() {
         case page::Event::None: break;
         }
         present();
+    }
+}
+
+// A mouse click on a drawn window: the topmost visible object under it takes it.
+void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
+    const auto& controls = form.controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        Control* c = *it;
+        if (!SideView::visibleNow(*c) || !c->boxOnWindow().contains(x, y)) continue;
+        if (c->Enabled()) c->click();
+        return;
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace wuselix {
 
+class Form;
 class Wusel;
 
 class WebShell : public Host {
@@ -36,6 +37,7 @@ public:
 private:
     void takeInput();  // every queued input, each at the virtual time it is taken
     void catchUp();
+    void clickAt(Form& form, int32_t x, int32_t y);
     int64_t virtualNow();
     void present();
     void sendMenu();
