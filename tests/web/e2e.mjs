@@ -1,7 +1,8 @@
 // The page end to end in the installed chromium, driven by puppeteer-core:
 //   node e2e.mjs SITE_DIR WUSELIX_SIM(native) OUT_DIR
 // The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
-// keys, a modal box with Enter, and the highscore list in localStorage across a reload.
+// keys, Yes/No and input boxes with the timers going on, the highscore list in localStorage
+// across a reload and in its window, two tabs entering at once, a full storage told.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -64,6 +65,7 @@ const browser = await puppeteer.launch({
 });
 try {
     const page = await browser.newPage();
+    const firstTab = page;
     await page.setViewport({ width: 1024, height: 768 });
     page.on('pageerror', (e) => check(false, `no error on the page: ${e.message}`));
     // The intro's first frame, kept as the program drew it before its first tick: the
@@ -128,7 +130,7 @@ try {
     await page.screenshot({ path: join(out, 'game.png') });
 
     // Choosing "Neues Spiel" in a running game offers the list: Yes by Enter, then the name.
-    const entry = async (name) => {
+    const entry = async (name, page = firstTab, submit = true) => {
         await chooseMenu(page, 'Neues Spiel');
         await page.waitForSelector('dialog[open]');
         const question = await page.$eval('dialog', (d) => ({ text: d.querySelector('.text').textContent,
@@ -142,7 +144,7 @@ try {
         await page.waitForFunction(() => !document.querySelector('.preset').hidden && document.querySelector('dialog[open]'));
         await page.$eval('dialog .preset', (input) => { input.value = ''; });
         await page.keyboard.type(name);
-        await page.keyboard.press('Enter');
+        if (submit) await page.keyboard.press('Enter');
     };
     await entry('Erika');
     const stored = () => page.evaluate(() => localStorage.getItem('Wuselix/1.0/High/1'));
@@ -172,12 +174,31 @@ try {
     await page.reload({ waitUntil: 'load' });
     check((await stored() ?? '').startsWith('Erika}'), 'the entry survives a reload');
 
+    // Two tabs enter at the same moment: the lock across tabs keeps both entries.
+    const second = await browser.newPage();
+    await second.setViewport({ width: 1024, height: 768 });
+    await second.goto(server.url, { waitUntil: 'load' });
+    for (const p of [page, second]) {
+        await p.bringToFront();
+        await p.waitForSelector('#cover:not([disabled])');
+        await p.click('#cover');
+        await p.keyboard.press('Escape');
+        await p.waitForSelector('#game:not([hidden])');
+        await chooseMenu(p, 'Neues Spiel');
+    }
+    await entry('Links', page, false);
+    await entry('Rechts', second, false);
+    await Promise.all([page, second].map((p) => p.$eval('dialog .buttons button', (ok) => ok.click())));
+    const names = await page.waitForFunction(() => {
+        const all = Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k));
+        return all.length >= 3 ? all.map((v) => v.split('}')[0]).sort().join(',') : false;
+    }, { timeout: 5000 }).then((h) => h.jsonValue(), () => 'fewer than three');
+    check(names === 'Erika,Links,Rechts', `two tabs entering at once lose nothing (${names})`);
+    await second.close();
+
     // A full storage is told in the error box, and the game goes on.
-    await page.waitForSelector('#cover:not([disabled])');
-    await page.click('#cover');
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#game:not([hidden])');
-    await chooseMenu(page, 'Neues Spiel');
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     await page.evaluate(() => {
         const chunk = 'x'.repeat(1 << 20);
         for (let i = 0; ; i++) {
