@@ -71,6 +71,13 @@ try {
     // The intro's first frame, kept as the program drew it before its first tick: the
     // canvas as it stands once the call that first drew on it has returned.
     await page.evaluateOnNewDocument(() => {
+        // Every sound the page starts, with its length and whether it loops.
+        window.soundsStarted = [];
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+            window.soundsStarted.push({ loop: this.loop, seconds: this.buffer?.duration ?? 0 });
+            return start.apply(this, args);
+        };
         const put = CanvasRenderingContext2D.prototype.putImageData;
         CanvasRenderingContext2D.prototype.putImageData = function (...args) {
             put.apply(this, args);
@@ -102,6 +109,9 @@ try {
     await new Promise((r) => setTimeout(r, 1500));
     const later = await canvasSurface(page, 'intro');
     check(differingPixels(intro, later) > 0, 'the intro moves on');
+    const music = await page.evaluate(() => window.soundsStarted);
+    check(music.length > 0 && music[0].loop && music[0].seconds > 0.1,
+          `the intro's music plays in a loop (${JSON.stringify(music[0] ?? null)})`);
     await page.screenshot({ path: join(out, 'intro.png') });
 
     // Esc ends the intro: the game window with its menu bar.
