@@ -3,8 +3,9 @@
 const ICONS = { error: '✕', question: '?' };
 
 export class Boxes {
-    constructor(dialog) {
+    constructor(dialog, onAnswer) {
         this.dialog = dialog;
+        this.onAnswer = onAnswer;
         this.answer = -1;   // -2 while a box is open, then the chosen button's place
         this.text = '';
         this.open = false;
@@ -55,5 +56,6 @@ export class Boxes {
         this.dialog.close();
         this.answer = index;
         document.getElementById('playfield').focus();
+        this.onAnswer();
     }
 }

@@ -8,20 +8,33 @@ import { Sound } from './sound.js';
 import { storage } from './storage.js';
 
 const queue = [];  // the player's input, waiting until the program takes it
+let wakeUp = () => {};  // ends the program's current wait
+const send = (...event) => {
+    queue.push(event);
+    wakeUp();
+};
 const figures = (window.wuselixFigures = {});
 const sound = new Sound();
-const boxes = new Boxes(document.getElementById('box'));
+const boxes = new Boxes(document.getElementById('box'), () => wakeUp());
 const screens = new Screens(() => {
     if (figures.introFrameMs === undefined) figures.introFrameMs = performance.now() - figures.clickedAt;
-}, (...event) => queue.push(event));
-const menu = new Menu(document.getElementById('menubar'), (index) => queue.push([3, 1, index, 0]));
+}, send);
+const menu = new Menu(document.getElementById('menubar'), (index) => send(3, 1, index, 0));
 listenForKeys((down, key, mods) => {
     if (boxes.open) return;  // the box has the keyboard
-    queue.push([down ? 1 : 2, screens.keyForm(), key, mods]);
+    send(down ? 1 : 2, screens.keyForm(), key, mods);
 });
 
 const wx = {
     poll: () => queue.shift(),
+    wait: (ms) => new Promise((done) => {
+        const timer = setTimeout(() => wakeUp(), ms);
+        wakeUp = () => {
+            clearTimeout(timer);
+            wakeUp = () => {};
+            done();
+        };
+    }),
     showForm: (...args) => screens.show(...args),
     widgets: (form, lines) => screens.widgets(form, lines),
     editText: (form, index) => screens.editText(form, index),

@@ -55,6 +55,7 @@ EM_JS(int32_t, wx_storage_set, (const char* key, const char* value, char* buf, i
 });
 EM_JS(void, wx_storage_remove, (const char* key), { Module.wx.storageRemove(UTF8ToString(key)); });
 EM_ASYNC_JS(void, wx_lock, (), { await Module.wx.lock(); });
+EM_ASYNC_JS(void, wx_wait, (int32_t ms), { await Module.wx.wait(ms); });
 EM_JS(void, wx_unlock, (), { Module.wx.unlock(); });
 // clang-format on
 
@@ -81,6 +82,8 @@ Event poll() {
     wx_poll(v);
     return {static_cast<Event::Kind>(v[0]), v[1], v[2], v[3]};
 }
+
+void wait(int32_t ms) { wx_wait(ms); }
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top) {
     wx_show_form(form, visible, std::string(caption).c_str(), left, top);

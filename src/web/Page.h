@@ -16,6 +16,8 @@ struct Event {
     int32_t b = 0;     // modifiers, the page chosen, or y of a click
 };
 Event poll();
+// Sleeps (through Asyncify) until ms have passed or the page has queued input or closed a box.
+void wait(int32_t ms);
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top);
 void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x,

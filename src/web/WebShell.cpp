@@ -18,8 +18,8 @@ namespace {
 // After a stall (a hidden tab, a debugger) the clock skips ahead instead of racing
 // through every missed tick.
 constexpr int64_t kMaxLagMs = 250;
-// One display frame: the loop wakes at least this often to take input.
-constexpr int64_t kFrameMs = 16;
+// With nothing due the loop still wakes this often; input and boxes wake it at once.
+constexpr int64_t kIdleMs = 1000;
 }  // namespace
 
 WebShell::WebShell() = default;
@@ -145,8 +145,8 @@ void WebShell::sendMenu() {
 
 void WebShell::sleepUntilDue() {
     const auto due = app_->scheduler.nextDue();
-    const int64_t wait = due ? std::clamp<int64_t>(*due - virtualNow(), 0, kFrameMs) : kFrameMs;
-    emscripten_sleep(static_cast<unsigned>(wait));
+    const int64_t wait = due ? std::clamp<int64_t>(*due - virtualNow(), 0, kIdleMs) : kIdleMs;
+    page::wait(static_cast<int32_t>(wait));
 }
 
 int32_t WebShell::runBox(const ModalBox& facts) {
