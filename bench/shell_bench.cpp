@@ -45,11 +45,11 @@ void TimerFidelity(benchmark::State& state) {
             game.Timer1->setInterval(interval);
             shell.app().Form2->Timer1->setEnabled(false);  // only the player tick wakes the clock
         });
-        shell.onWakeUpLateness = [&](int64_t ns) { lateness.push_back(ns); };
+        shell.driver().onWakeUpLateness = [&](int64_t ns) { lateness.push_back(ns); };
         // exit(), not quit(): quit() would close the windows, and closing the game ends the program.
         QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(0); });
         QApplication::exec();
-        shell.onWakeUpLateness = nullptr;
+        shell.driver().onWakeUpLateness = nullptr;
     }
     std::sort(lateness.begin(), lateness.end());
     auto percentile = [&](double p) {

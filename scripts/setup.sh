@@ -14,6 +14,10 @@ fi
 if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
     packages+=(emscripten nodejs npm chromium python3 zip)
 fi
+# The Windows programs: the cross compiler, GoogleTest's sources to build with it, and Wine.
+if [[ "${WUSELIX_WITH_WINDOWS:-0}" == 1 ]]; then
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

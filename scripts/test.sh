@@ -6,7 +6,7 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
 werror="-DWUSELIX_WERROR=${CI:+ON}"
-WUSELIX_WITH_E2E=1 WUSELIX_WITH_WEB=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" \
+WUSELIX_WITH_E2E=1 WUSELIX_WITH_WINDOWS=1 WUSELIX_WITH_WEB=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" \
     WUSELIX_WEB_CMAKE_ARGS="$werror" scripts/setup.sh
 echo "== running the tests"
 ctest --test-dir build --output-on-failure -j2
@@ -28,6 +28,9 @@ if ((status != 124)); then
     echo "the installed wuselix ended at once (status $status)"
     exit 1
 fi
+
+# The Windows programs, cross-built, and their tests under Wine.
+WUSELIX_CMAKE_ARGS="$werror" scripts/windows.sh --test
 
 # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails.
 WUSELIX_BUILD_DIR=build-asan WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_SANITIZE=ON -DWUSELIX_DESKTOP=OFF" \

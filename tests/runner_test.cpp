@@ -230,6 +230,36 @@ std::string script(const std::string& name, const std::string& text) {
     return path;
 }
 
+// --each: every script in a program run of its own, all in one process.
+TEST(Judge, EachScriptRunsInAProgramRunOfItsOwn) {
+    auto file = [](const std::string& name, const std::string& text) {
+        const std::string path = testing::TempDir() + name;
+        std::ofstream(path) << text;
+        return path;
+    };
+    const std::string changes = file("each-changes.wsim", "print App.Time\nkeyup Form4 27\nset Store.1 \"Anna}900\"\n");
+    const std::string fresh = file("each-fresh.wsim", "expect Form4.Visible true\nexpect Store.1 none\n");
+    const std::string fails = file("each-fails.wsim", "expect Form4.Visible false\n");
+    const std::string unusable = file("each-unusable.wsim", "keydown Form1\n");
+
+    SimRun r = runSim("", {"--each", changes, fresh});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "App.Time = 0\n2 of 2 scripts passed\n");
+    // The same scripts in one program run see each other's changes.
+    EXPECT_EQ(runSim("", {changes, fresh}).exitCode, 1);
+
+    r = runSim("", {"--each", fails, fresh});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.output, "FAIL line 1: Form4.Visible is true, expected false\nfailed: " + fails +
+                            "\n1 of 2 scripts passed\n");
+    // An unusable script is named, and nothing runs.
+    r = runSim("", {"--each", changes, unusable});
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.output, unusable + ": ERROR line 1: keydown FORM CODE [MODS]\n");
+    EXPECT_EQ(runSim("", {"--each"}).exitCode, 2);
+    EXPECT_EQ(runSim("", {"--each", changes, "--monkey", "1", "--duration", "10"}).exitCode, 2);
+}
+
 TEST(Monkey, ReportsAViolationItIsFed) {
     const std::string start = script("judge-lives.wsim", "set Form1.Leben.Caption \"Leben:77\"\n");
     const SimRun clean = runSim("", {"--monkey", "5", "--duration", "20000"});

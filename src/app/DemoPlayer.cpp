@@ -3,212 +3,38 @@
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QMessageBox>
-#include <QAbstractButton>
-#include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <QWidget>
 
 #include "app/Shell.h"
-#include "sim/Inputs.h"
-#include "sim/Runner.h"
-#include "sim/Tokens.h"
-#include "support/MemoryScoreStore.h"
-#include "support/GlyphTextRenderer.h"
-#include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
 namespace wuselix {
 
-namespace {
-// Behind by more than this, the replay stops trying to catch up with the wall clock.
-constexpr int64_t kMaxLagMs = 250;
-// Checks of the headless runner's logs and surfaces, which a replay in the windows skips.
-bool headlessOnly(const std::string& verb) {
-    return verb == "expect-message" || verb == "expect-no-message" || verb == "expect-sound" ||
-           verb == "expect-no-sound" || verb == "expect-pixel";
-}
-}  // namespace
-
-std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Pace pace, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
-        return nullptr;
-    }
-    std::optional<sim::ScriptError> problem;
-    std::vector<sim::Command> script = sim::parseScript(in, problem);
-    if (in.bad()) {  // a folder, a device that fails
-        error = "cannot read " + path;
-        return nullptr;
-    }
-    if (!problem) {
-        // Names and values are checked against a program made only for that.
-        MemoryScoreStore store;
-        GlyphTextRenderer text;
-        std::ostringstream ignored;
-        problem = sim::Runner(store, text, ignored).check(script);
-    }
-    if (problem) {
-        error = path + " line " + std::to_string(problem->line) + ": " + problem->reason;
-        return nullptr;
-    }
-    const auto skipped = std::count_if(script.begin(), script.end(),
-                                       [](const sim::Command& c) { return headlessOnly(c.verb); });
-    if (skipped > 0)
-        std::fprintf(stderr, "wuselix: %s: %ld checks of boxes, sounds or pixels are left to wuselix-sim\n",
-                     path.c_str(), static_cast<long>(skipped));
-    return std::unique_ptr<DemoPlayer>(new DemoPlayer(std::move(script), pace));
+std::unique_ptr<DemoPlayer> DemoPlayer::load(const std::string& path, Replay::Pace pace, std::string& error) {
+    auto replay = Replay::load(path, pace, error);
+    if (!replay) return nullptr;
+    return std::unique_ptr<DemoPlayer>(new DemoPlayer(std::move(replay)));
 }
 
-DemoPlayer::DemoPlayer(std::vector<sim::Command> script, Pace pace) : script_(std::move(script)), pace_(pace) {
+DemoPlayer::DemoPlayer(std::unique_ptr<Replay> replay) : replay_(std::move(replay)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] { step(); });
+    connect(&timer_, &QTimer::timeout, this, [this] { replay_->step(); });
+    wall_.start();
 }
 
 void DemoPlayer::start(Shell& shell, ScoreStore& store) {
     shell_ = &shell;
-    paths_ = std::make_unique<sim::Paths>(shell.app(), store, state_, nullptr);
     qApp->installEventFilter(this);
-    wall_.start();
-    timer_.start(0);
+    replay_->start(*this, shell.driver(), shell.app(), store);
 }
 
-bool DemoPlayer::reached(int64_t t) {
-    if (pace_ == Pace::fast) return true;
-    const int64_t late = wall_.elapsed() - lag_ - t;
-    if (late < 0) {
-        timer_.start(static_cast<int>(std::min<int64_t>(-late, 1 << 30)));
-        return false;
-    }
-    if (late > kMaxLagMs) lag_ += late - kMaxLagMs;
-    return true;
-}
+void DemoPlayer::showFrame() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
-void DemoPlayer::clockChanged() {
-    if (paths_) timer_.start(0);
-}
-
-// One step at a time, each a tick, a box's close or the commands up to the next advance.
-// A box's loop calls in again from inside a step; there only the box is served.
-void DemoPlayer::step() {
-    if (!paths_) return;
-    // As fast as the windows present: the frame the last step made is shown before the next.
-    if (pace_ == Pace::fast) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    Scheduler& clock = shell_->app().scheduler;
-    const auto due = clock.nextDue();
-    if (!boxes_.empty()) {
-        const int64_t closeAt = boxes_.back().closeAt;
-        if (due && *due <= closeAt) {
-            if (reached(*due)) shell_->perform([&] { clock.advanceTo(*due); });
-        } else if (reached(closeAt)) {
-            clock.advanceTo(closeAt);
-            const OpenBox b = boxes_.back();
-            boxes_.pop_back();
-            answer(b);
-            timer_.start(0);
-        }
-        return;
-    }
-    if (stepping_) return;  // the step that opened the box goes on once it has closed
-    stepping_ = true;
-    if (target_) {
-        if (due && *due <= *target_) {
-            if (reached(*due)) shell_->perform([&] { clock.advanceTo(*due); });
-        } else if (reached(*target_)) {
-            clock.advanceTo(*target_);
-            target_.reset();
-            timer_.start(0);
-        }
-        stepping_ = false;
-        return;
-    }
-    while (next_ < script_.size() && !target_) execute(script_[next_++]);
-    stepping_ = false;
-    if (!target_) finish();
-    timer_.start(0);
-}
-
-void DemoPlayer::execute(const sim::Command& c) {
-    const auto& a = c.args;
-    const std::string& v = c.verb;
-    Wusel& app = shell_->app();
-    auto fail = [&](const std::string& what) {
-        std::cout << "FAIL line " << c.line << ": " << what << "\n";
-        ++failures_;
-    };
-    if (((v == "advance" || sim::isAction(v)) && !state_.running) || headlessOnly(v)) return;
-    if (v == "advance") {
-        target_ = app.scheduler.now() + *sim::number(a[0]);
-    } else if (sim::isAction(v)) {
-        shell_->perform([&] { sim::applyAction(app, c); });
-    } else if (v == "reply") {
-        sim::Reply r;
-        if (a.size() == 4) r.after = *sim::number(a[3]);
-        if (a[0].text == "message") {
-            messageReplies_.push_back(r);
-        } else if (a[0].text == "confirm") {
-            r.yes = a[1].text == "yes";
-            confirmReplies_.push_back(r);
-        } else {
-            if (a[1].quoted) r.text = a[1].text;
-            inputReplies_.push_back(r);
-        }
-    } else if (v == "set") {
-        if (!paths_->set(a[0].text, sim::valueOf(a[1]))) fail("cannot set " + a[0].text);
-        if (state_.running) shell_->refreshViews();
-    } else if (v == "expect") {
-        const std::string actual = formatValue(*paths_->get(a[0].text));
-        const std::string expected = formatValue(sim::valueOf(a[1]));
-        if (actual != expected) fail(a[0].text + " is " + actual + ", expected " + expected);
-    } else if (v == "print") {
-        std::cout << a[0].text << " = " << formatValue(*paths_->get(a[0].text)) << "\n";
-    } else if (v == "snapshot") {
-        // What the window shows, which is what the headless runner's surface holds.
-        if (!shell_->shownPixels(*app.form(a[0].text)).convertToFormat(QImage::Format_RGB888).save(
-                QString::fromStdString(a[1].text), "PPM"))
-            fail("cannot write " + a[1].text);
-    }
-}
-
-void DemoPlayer::boxOpened(QDialog& box, BoxKind kind) {
-    // Replies are taken in order per kind; without one a box closes at once the default way.
-    auto& queue = kind == BoxKind::Message || kind == BoxKind::Error ? messageReplies_
-                  : kind == BoxKind::Confirm ? confirmReplies_
-                                             : inputReplies_;
-    sim::Reply r;
-    if (!queue.empty()) {
-        r = std::move(queue.front());
-        queue.pop_front();
-    }
-    boxes_.push_back({&box, kind, r, shell_->app().scheduler.now() + r.after});
-}
-
-void DemoPlayer::answer(const OpenBox& b) {
-    if (b.kind == BoxKind::Input) {
-        auto& input = static_cast<QInputDialog&>(*b.box);
-        if (!b.reply.text) return input.reject();
-        input.setTextValue(QString::fromStdString(*b.reply.text));
-        return input.accept();
-    }
-    if (b.kind == BoxKind::Confirm) {
-        auto& box = static_cast<QMessageBox&>(*b.box);
-        const auto role = b.reply.yes ? QMessageBox::YesRole : QMessageBox::NoRole;
-        for (QAbstractButton* button : box.buttons())
-            if (box.buttonRole(button) == role) return button->click();
-    }
-    b.box->accept();
-}
-
-bool DemoPlayer::admit(std::string_view line, bool) {
-    // The player may only stop the replay: with a close box.
-    if (line.starts_with("close ")) stop();
-    return false;
+bool DemoPlayer::snapshot(const Form& form, const std::string& path) {
+    return shell_->shownPixels(form).convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path),
+                                                                                 "PPM");
 }
 
 bool DemoPlayer::eventFilter(QObject* watched, QEvent* e) {
@@ -217,7 +43,7 @@ bool DemoPlayer::eventFilter(QObject* watched, QEvent* e) {
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) ++frames_;
         return false;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) stop();
+        if (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) replay_->stop();
         return true;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -229,33 +55,6 @@ bool DemoPlayer::eventFilter(QObject* watched, QEvent* e) {
     default:
         return false;
     }
-}
-
-void DemoPlayer::programEnded(int exitCode) {
-    state_.running = false;
-    state_.exitCode = exitCode;
-    while (next_ < script_.size()) execute(script_[next_++]);  // only the checks are left to run
-    finish();
-}
-
-void DemoPlayer::finish() {
-    if (pace_ == Pace::fast) {
-        const double virtualS = static_cast<double>(shell_->app().scheduler.now()) / 1000;
-        const double wallS = static_cast<double>(wall_.nsecsElapsed()) / 1e9;
-        const double cpuS = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-        std::printf("timedemo: %.3f s virtual, %.3f s wall, %lld frames presented (%.1f per second), %.3f s CPU\n",
-                    virtualS, wallS, static_cast<long long>(frames_), static_cast<double>(frames_) / wallS, cpuS);
-    }
-    std::fflush(nullptr);
-    std::_Exit(failures_ == 0 ? 0 : 1);
-}
-
-void DemoPlayer::stop() {
-    const int line = next_ > 0 ? script_[next_ - 1].line : 0;
-    std::fprintf(stderr, "wuselix: the player stopped the replay at %lld ms (line %d)\n",
-                 static_cast<long long>(shell_ ? shell_->app().scheduler.now() : 0), line);
-    std::fflush(nullptr);
-    std::_Exit(3);
 }
 
 }  // namespace wuselix

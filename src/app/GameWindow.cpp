@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <map>
 
-#include "app/InputLine.h"
+#include "shell/InputLine.h"
 #include "app/Shell.h"
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"

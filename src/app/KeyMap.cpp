@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "toolkit/Form.h"
+#include "shell/Modifiers.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
@@ -34,16 +34,11 @@ std::optional<uint16_t> virtualKey(const QKeyEvent& e) {
 }
 
 uint32_t shiftState(const QKeyEvent& e) {
-    uint32_t s = 0;
     const Qt::KeyboardModifiers m = e.modifiers();
-    if (m & Qt::ShiftModifier) s |= ss::Shift;
-    if (m & Qt::AltModifier) s |= ss::Alt;
-    if (m & Qt::ControlModifier) s |= ss::Ctrl;
     const Qt::MouseButtons b = QGuiApplication::mouseButtons();
-    if (b & Qt::LeftButton) s |= ss::Left;
-    if (b & Qt::RightButton) s |= ss::Right;
-    if (b & Qt::MiddleButton) s |= ss::Middle;
-    return s;
+    return shiftState(Held{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::AltModifier),
+                           m.testFlag(Qt::ControlModifier), b.testFlag(Qt::LeftButton),
+                           b.testFlag(Qt::RightButton), b.testFlag(Qt::MiddleButton)});
 }
 
 }  // namespace wuselix

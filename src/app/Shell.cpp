@@ -1,5 +1,6 @@
 #include "app/Shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -16,7 +17,7 @@
 #include <cstdlib>
 
 #include "app/GameWindow.h"
-#include "app/InputLine.h"
+#include "shell/InputLine.h"
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
@@ -31,9 +32,6 @@
 namespace wuselix {
 
 namespace {
-// After a stall (a suspended machine, a debugger) the clock skips ahead instead of
-// racing through every missed tick.
-constexpr int64_t kMaxLagMs = 250;
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Title bar and buttons as the border asks for: a tool window and a box have a close
@@ -59,6 +57,28 @@ QMessageBox::Icon qicon(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// A box as a replay closes it.
+class ShownDialog : public ShownBox {
+public:
+    explicit ShownDialog(QDialog& box) : box_(box) {}
+    void closeOk() override { box_.accept(); }
+    void closeYesNo(bool yes) override {
+        auto& box = static_cast<QMessageBox&>(box_);
+        const auto role = yes ? QMessageBox::YesRole : QMessageBox::NoRole;
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == role) return button->click();
+    }
+    void closeInput(const std::optional<std::string>& text) override {
+        auto& input = static_cast<QInputDialog&>(box_);
+        if (!text) return input.reject();
+        input.setTextValue(QString::fromStdString(*text));
+        input.accept();
+    }
+
+private:
+    QDialog& box_;
+};
+
 // A window manager shortens a title that does not fit its bar; the box is made wide enough
 // for the title in the bar's bold font, beside the window's icon and its close box.
 int widthForTitle(const QString& title) {
@@ -72,16 +92,17 @@ int widthForTitle(const QString& title) {
 Shell::Shell() {
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
-    connect(&clock_, &QTimer::timeout, this, [this] { tick(); });
+    connect(&clock_, &QTimer::timeout, this, [this] { driver_.tick(); });
 }
 
 Shell::~Shell() = default;
 
 void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
-        frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
+        driver_.setFrameMs(static_cast<int64_t>(1000 / screen->refreshRate()));
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, *store_, text_);
+    driver_.attach(app_->scheduler);
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
     windows_.resize(app_->forms().size());
@@ -127,12 +148,6 @@ void Shell::bringToFront(QWidget& w) {
     w.activateWindow();
 }
 
-void Shell::input(std::string_view line, const std::function<void()>& fn) {
-    catchUp();
-    if (demo_ && !demo_->admit(line, depth_ == 0)) return;
-    operation([&] { perform(fn); });
-}
-
 void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
     input(keyLine(down, form, key, mods), [&] {
         if (down) form.keyDown(key, mods);
@@ -140,56 +155,12 @@ void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
     });
 }
 
-void Shell::perform(const std::function<void()>& fn) {
-    fn();
-    refreshViews();
-    armClock();
+void Shell::armWakeUp(std::optional<int64_t> inMs) {
+    if (!inMs) return clock_.stop();
+    clock_.start(static_cast<int>(*inMs));
 }
 
-void Shell::operation(const std::function<void()>& fn) {
-    ++depth_;
-    fn();
-    --depth_;
-    if (depth_ == 0 && demo_) demo_->settled();
-}
-
-void Shell::catchUp() {
-    if (!demo_ || !demo_->drivesClock()) app_->scheduler.advanceTo(virtualNow());
-}
-
-int64_t Shell::virtualNow() {
-    const int64_t wall = wall_.elapsed() - offset_;
-    const int64_t lag = wall - app_->scheduler.now();
-    if (lag > kMaxLagMs) offset_ += lag - kMaxLagMs;
-    return wall_.elapsed() - offset_;
-}
-
-void Shell::tick() {
-    if (onWakeUpLateness)
-        if (auto due = app_->scheduler.nextDue())
-            onWakeUpLateness(wall_.nsecsElapsed() - (*due + offset_) * 1'000'000);
-    operation([this] { app_->scheduler.advanceTo(virtualNow()); });
-    // What this tick drew may wait for the ticks due before the next display frame, so that
-    // they reach the screen together; no tick waits for it.
-    const int64_t now = app_->scheduler.now();
-    if (!presentBy_) presentBy_ = now + frameMs_;
-    const auto due = app_->scheduler.nextDue();
-    if (!due || *due >= *presentBy_) refreshViews();
-    armClock();
-}
-
-void Shell::armClock() {
-    if (demo_ && demo_->drivesClock()) {
-        clock_.stop();
-        return demo_->clockChanged();
-    }
-    const auto due = app_->scheduler.nextDue();
-    if (!due) return clock_.stop();  // nothing to do costs nothing
-    clock_.start(static_cast<int>(std::clamp<int64_t>(*due - virtualNow(), 0, 1 << 30)));
-}
-
-void Shell::refreshViews() {
-    presentBy_.reset();
+void Shell::present() {
     app_->repaintAll();
     for (auto& window : windows_) {
         QWidget* w = window.get();
@@ -221,13 +192,8 @@ QImage Shell::shownPixels(const Form& form) {
 }
 
 void Shell::runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer) {
-    refreshViews();
-    const int64_t opened = app_->scheduler.now();
-    if (demo_) demo_->boxOpened(box, kind);
-    armClock();  // the timers still enabled go on inside the box's loop
-    box.exec();
-    catchUp();  // the ticks due until the box closed have run; the handler goes on from there
-    if (demo_) demo_->boxClosed(kind, answer(), app_->scheduler.now() - opened);
+    ShownDialog shown(box);
+    driver_.runBox(shown, kind, [&] { box.exec(); }, answer);
 }
 
 int Shell::runBox(const ModalBox& facts, BoxKind kind) {
@@ -290,13 +256,13 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
 }
 
 void Shell::playRecording(std::string_view name, uint16_t flags) {
-    if (!demo_ || !demo_->muted()) sound_.play(name, flags);
+    if (driver_.soundOn()) sound_.play(name, flags);
 }
 
 void Shell::openUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(qs(url))); }
 
 void Shell::endProgram(int exitCode) {
-    if (demo_) demo_->programEnded(exitCode);
+    driver_.programEnding(exitCode);
     // At once: the highscore list is already on disk.
     std::fflush(nullptr);
     std::_Exit(exitCode);

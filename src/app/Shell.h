@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Demo.h"
 #include "app/SoundPlayer.h"
+#include "shell/Driver.h"
 #include "store/SettingsScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
@@ -28,7 +28,7 @@ namespace wuselix {
 class Wusel;
 class Form;
 
-class Shell : public QObject, public Host {
+class Shell : public QObject, public Host, private Platform {
     Q_OBJECT
 
 public:
@@ -38,24 +38,22 @@ public:
     // Creates the windows and starts the program: the intro is shown first.
     void start();
     // Every input of the player enters the core here, written as a line of the script
-    // language (`keydown Form1 39 shift`): the clock first catches up with the wall clock, so
-    // the input lands at an exact virtual time and a recording can repeat it.
-    void input(std::string_view line, const std::function<void()>& fn);
+    // language (`keydown Form1 39 shift`), landing at the virtual time the wall clock reached.
+    void input(std::string_view line, const std::function<void()>& fn) { driver_.input(line, fn); }
     // A key pressed (down) or released on form's window.
     void key(Form& form, bool down, uint16_t key, uint32_t mods);
     // Runs fn in the core, then brings the windows up to date and arms the clock.
-    void perform(const std::function<void()>& fn);
+    void perform(const std::function<void()>& fn) { driver_.perform(fn); }
     Wusel& app() { return *app_; }
     // Before start: a recording or a replay listens, and the replay's own store is used.
-    void setDemo(Demo& demo) { demo_ = &demo; }
+    void setDemo(Demo& demo) { driver_.setDemo(demo); }
     void useStore(ScoreStore& store) { store_ = &store; }
     ScoreStore& store() { return *store_; }
     // The pixels the window of form shows now (the surface as drawn on screen).
     QImage shownPixels(const Form& form);
     // Brings the windows up to date with the core now.
-    void refreshViews();
-    // For measurements: how late each wake-up of the clock came, in nanoseconds.
-    std::function<void(int64_t)> onWakeUpLateness;
+    void refreshViews() { driver_.present(); }
+    Driver& driver() { return driver_; }
 
     // Host
     void showMessage(std::string_view text) override;
@@ -68,14 +66,13 @@ public:
     [[noreturn]] void endProgram(int exitCode) override;
 
 private:
-    void tick();
+    // Platform
+    int64_t wallNs() override { return wall_.nsecsElapsed(); }
+    void armWakeUp(std::optional<int64_t> inMs) override;
+    void present() override;
+
     QWidget& window(size_t i);              // the desktop window of core window i
     void follow(size_t i, bool visible);    // shows or hides it as the core window is
-    void armClock();
-    int64_t virtualNow();
-    void catchUp();  // the clock to the wall clock's virtual time
-    // Runs an outermost input or tick for a listening recording.
-    void operation(const std::function<void()>& fn);
     // A modal box's nested loop, told to a listening recording or replay.
     void runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer);
     QWidget* parentForBoxes() const;
@@ -87,16 +84,12 @@ private:
     GlyphTextRenderer text_;
     SettingsScoreStore settingsStore_;
     ScoreStore* store_ = &settingsStore_;
-    Demo* demo_ = nullptr;
-    int depth_ = 0;  // operations running, nested ones inside a box's loop included
     SoundPlayer sound_;
     std::unique_ptr<Wusel> app_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
-    int64_t offset_ = 0;  // wall time the clock has skipped after a stall
-    int64_t frameMs_ = 16;              // one display frame
-    std::optional<int64_t> presentBy_;  // when drawn but unshown pixels are due on screen
-    QTimer clock_;
+    QTimer clock_;  // the one wake-up
+    Driver driver_{*this};
 };
 
 }  // namespace wuselix

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "app/BevelFrame.h"
-#include "app/InputLine.h"
+#include "shell/InputLine.h"
 #include "app/KeyMap.h"
 #include "app/OkGlyph.h"
 #include "app/Shell.h"

@@ -31,8 +31,6 @@ protected:
 
 private:
     QRect target() const;  // where the surface is shown
-    // The window pixels that show surface rectangle r, rounded outwards.
-    QRect onScreen(const Rect& r, const QRect& t) const;
     Form& form_;
     Shell& shell_;
     QImage image_;  // the surface's own pixels, shared, never copied

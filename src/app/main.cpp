@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "app/AppIcon.h"
-#include "app/CommandLine.h"
 #include "app/DemoPlayer.h"
 #include "app/DesignFont.h"
-#include "app/Recorder.h"
 #include "app/Shell.h"
+#include "shell/CommandLine.h"
+#include "shell/Recorder.h"
 #include "support/MemoryScoreStore.h"
 
 namespace {
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     if (!options.play.empty() || !options.timedemo.empty()) {
         const bool fast = !options.timedemo.empty();
         player = DemoPlayer::load(fast ? options.timedemo : options.play,
-                                  fast ? DemoPlayer::Pace::fast : DemoPlayer::Pace::real, error);
+                                  fast ? Replay::Pace::fast : Replay::Pace::real, error);
         if (!player) return refuse(error);
     }
     std::unique_ptr<Recorder> recorder;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     MemoryScoreStore replayStore;  // a replay never touches the player's highscore list
     if (player) {
         shell.useStore(replayStore);
-        shell.setDemo(*player);
+        shell.setDemo(player->demo());
     }
     if (recorder) {
         recorder->begin(shell.store());

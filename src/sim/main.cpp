@@ -7,24 +7,54 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/Monkey.h"
 #include "sim/Runner.h"
+#include "support/GlyphTextRenderer.h"
+#include "support/MemoryScoreStore.h"
 #ifdef WUSELIX_SETTINGS_STORE
 #include "store/SettingsScoreStore.h"
 #endif
-#include "support/MemoryScoreStore.h"
-#include "support/GlyphTextRenderer.h"
+#ifdef _WIN32
+#include "win/RegistryScoreStore.h"
+#endif
 
 using namespace wuselix;
 
 namespace {
 
+// Where the highscore list lives: in memory unless an option names a persistent store.
+struct StoreChoice {
+    std::string file;       // --store FILE, where the runner has the desktop program's store
+    bool registry = false;  // --registry, on Windows: the user's own list in the registry
+};
+
+#if defined(WUSELIX_SETTINGS_STORE)
+constexpr std::string_view kStoreUsage = "[--store FILE] ";
+#elif defined(_WIN32)
+constexpr std::string_view kStoreUsage = "[--registry] ";
+#else
+constexpr std::string_view kStoreUsage = "";
+#endif
+
 int usage() {
-    std::cerr << "usage: wuselix-sim [--store FILE] [--trace] [SCRIPT ...]\n"
-                 "       wuselix-sim [--store FILE] --monkey SEED --duration MS [SCRIPT ...]\n";
+    std::cerr << "usage: wuselix-sim " << kStoreUsage << "[--trace] [SCRIPT ...]\n"
+              << "       wuselix-sim " << kStoreUsage << "[--trace] --each SCRIPT ...\n"
+              << "       wuselix-sim " << kStoreUsage << "--monkey SEED --duration MS [SCRIPT ...]\n";
     return 2;
+}
+
+// Whether this build of the runner has the store arg asks for.
+bool storeOption([[maybe_unused]] const std::string& arg) {
+#ifdef WUSELIX_SETTINGS_STORE
+    if (arg == "--store") return true;
+#endif
+#ifdef _WIN32
+    if (arg == "--registry") return true;
+#endif
+    return false;
 }
 
 std::optional<int64_t> numberArg(const char* s) {
@@ -35,14 +65,14 @@ std::optional<int64_t> numberArg(const char* s) {
     return v;
 }
 
-// No store for a file in a build without the settings store (the browser's runner).
-std::unique_ptr<ScoreStore> makeStore(const std::string& path) {
-    if (path.empty()) return std::make_unique<MemoryScoreStore>();
+std::unique_ptr<ScoreStore> makeStore([[maybe_unused]] const StoreChoice& choice) {
 #ifdef WUSELIX_SETTINGS_STORE
-    return std::make_unique<SettingsScoreStore>(path);
-#else
-    return nullptr;
+    if (!choice.file.empty()) return std::make_unique<SettingsScoreStore>(choice.file);
 #endif
+#ifdef _WIN32
+    if (choice.registry) return std::make_unique<RegistryScoreStore>();
+#endif
+    return std::make_unique<MemoryScoreStore>();
 }
 
 // Reads one script; a malformed line or a failed read makes it an unusable script.
@@ -57,18 +87,46 @@ bool readScript(std::istream& in, const std::string& name, std::vector<std::vect
     return !error;
 }
 
+// Runs each script in a program run of its own, as if each had a process of its own (with a
+// fresh list unless the store is a persistent one); names the scripts that failed.
+int runEach(const std::vector<std::string>& names, const std::vector<std::vector<sim::Command>>& parsed,
+            const StoreChoice& storeChoice, TextRenderer& text, bool trace) {
+    MemoryScoreStore unused;
+    const sim::Runner checker(unused, text, std::cout);
+    for (size_t i = 0; i < parsed.size(); ++i)
+        if (auto error = checker.check(parsed[i])) {
+            std::cout << names[i] << ": ERROR line " << error->line << ": " << error->reason << "\n";
+            return 2;
+        }
+    size_t failed = 0;
+    for (size_t i = 0; i < parsed.size(); ++i) {
+        const std::unique_ptr<ScoreStore> store = makeStore(storeChoice);
+        sim::Runner runner(*store, text, std::cout);
+        runner.trace = trace;
+        if (runner.run(parsed[i]) > 0) {
+            std::cout << "failed: " << names[i] << "\n";
+            ++failed;
+        }
+    }
+    std::cout << parsed.size() - failed << " of " << parsed.size() << " scripts passed\n";
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string storePath;
+    StoreChoice storeChoice;
     bool trace = false;
+    bool each = false;
     std::optional<int64_t> monkeySeed, duration;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--store" && hasValue) storePath = argv[++i];
+        if (arg == "--store" && hasValue && storeOption(arg)) storeChoice.file = argv[++i];
+        else if (arg == "--registry" && storeOption(arg)) storeChoice.registry = true;
         else if (arg == "--trace") trace = true;
+        else if (arg == "--each") each = true;
         else if (arg == "--monkey" && hasValue) monkeySeed = numberArg(argv[++i]);
         else if (arg == "--duration" && hasValue) duration = numberArg(argv[++i]);
         else if (arg.rfind("--", 0) == 0) return usage();
@@ -76,13 +134,8 @@ int main(int argc, char** argv) {
         if ((arg == "--monkey" && !monkeySeed) || (arg == "--duration" && !duration)) return usage();
     }
     GlyphTextRenderer text;
-    const std::unique_ptr<ScoreStore> store = makeStore(storePath);
-    if (!store) {
-        std::cerr << "wuselix-sim: this build keeps no highscore file\n";
-        return 2;
-    }
-
     if (monkeySeed && (!duration || *duration <= 0)) return usage();
+    if (each && (monkeySeed || scripts.empty())) return usage();
 
     // Every script is read and checked before anything runs. The monkey reads none from
     // standard input; its scripts set up the state every program run starts from.
@@ -93,6 +146,8 @@ int main(int argc, char** argv) {
         if (!readScript(in, path, parsed)) return 2;
     }
 
+    if (each) return runEach(scripts, parsed, storeChoice, text, trace);
+    const std::unique_ptr<ScoreStore> store = makeStore(storeChoice);
     if (monkeySeed) {
         std::vector<sim::Command> start;
         for (const auto& script : parsed) start.insert(start.end(), script.begin(), script.end());

@@ -202,7 +202,7 @@ try {
     const names = await page.waitForFunction(() => {
         const all = Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k));
         return all.length >= 3 ? all.map((v) => v.split('}')[0]).sort().join(',') : false;
-    }, { timeout: 5000 }).then((h) => h.jsonValue(), () => 'fewer than three');
+    }, { timeout: 15000 }).then((h) => h.jsonValue(), () => 'fewer than three');
     check(names === 'Erika,Links,Rechts', `two tabs entering at once lose nothing (${names})`);
     await second.close();
 

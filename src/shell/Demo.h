@@ -1,13 +1,23 @@
 #pragma once
-// What a recording or a replay hears from the desktop shell, and what it may change there.
+// What a recording or a replay hears from a shell, and what it may change there.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/ModalBox.h"
 
-class QDialog;
-
 namespace wuselix {
+
+// A modal box a shell has open, as a replay closes it: OK for a message, Yes or No for a
+// question, a text or Abbrechen (nullopt) for an input box.
+class ShownBox {
+public:
+    virtual ~ShownBox() = default;
+    virtual void closeOk() = 0;
+    virtual void closeYesNo(bool yes) = 0;
+    virtual void closeInput(const std::optional<std::string>& text) = 0;
+};
 
 class Demo {
 public:
@@ -17,7 +27,7 @@ public:
     virtual bool admit(std::string_view line, bool outermost) = 0;
     // The outermost input or tick has run, with every box it opened.
     virtual void settled() {}
-    virtual void boxOpened(QDialog& box, BoxKind kind) = 0;
+    virtual void boxOpened(ShownBox& box, BoxKind kind) = 0;
     // The box has closed with the answer (ok, yes, no, cancel or a quoted text) after
     // staying open for ms of virtual time.
     virtual void boxClosed(BoxKind kind, std::string_view answer, int64_t ms) = 0;

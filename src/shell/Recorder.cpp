@@ -1,4 +1,4 @@
-#include "app/Recorder.h"
+#include "shell/Recorder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -80,7 +80,7 @@ bool Recorder::admit(std::string_view line, bool outermost) {
     return true;
 }
 
-void Recorder::boxOpened(QDialog&, BoxKind) {
+void Recorder::boxOpened(ShownBox&, BoxKind) {
     openBoxes_.push_back(replies_.size());
     replies_.emplace_back();
 }

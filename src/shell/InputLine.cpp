@@ -1,4 +1,4 @@
-#include "app/InputLine.h"
+#include "shell/InputLine.h"
 
 #include "sim/Tokens.h"
 #include "toolkit/Form.h"

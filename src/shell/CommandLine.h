@@ -1,5 +1,6 @@
 #pragma once
-// The desktop program's options. Qt's own (-platform, -display …) pass through to Qt.
+// The game program's options, the same for every shell. Others (Qt's -platform …) pass
+// through to the shell's toolkit.
 #include <string>
 
 namespace wuselix {

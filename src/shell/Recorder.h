@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Demo.h"
+#include "shell/Demo.h"
 
 namespace wuselix {
 
@@ -27,7 +27,7 @@ public:
 
     bool admit(std::string_view line, bool outermost) override;
     void settled() override;
-    void boxOpened(QDialog&, BoxKind) override;
+    void boxOpened(ShownBox&, BoxKind) override;
     void boxClosed(BoxKind kind, std::string_view answer, int64_t ms) override;
     void programEnded(int exitCode) override;
 

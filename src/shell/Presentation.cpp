@@ -1,0 +1,42 @@
+#include "shell/Presentation.h"
+
+#include "toolkit/Surface.h"
+
+namespace wuselix {
+
+Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh, bool integer) {
+    if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0) return {};
+    int64_t w = 0, h = 0;
+    if (const int64_t factor = std::min(ww / sw, wh / sh); integer && factor >= 1) {
+        w = sw * factor;
+        h = sh * factor;
+    } else {
+        const double scale = std::min(double(ww) / sw, double(wh) / sh);
+        w = int64_t(sw * scale);
+        h = int64_t(sh * scale);
+    }
+    return Rect::ofSize(int32_t((ww - w) / 2), int32_t((wh - h) / 2), int32_t(w), int32_t(h));
+}
+
+Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t) {
+    const int64_t tw = t.width(), th = t.height();
+    // Every window pixel whose centre falls on the rectangle, and no seam between two.
+    const int64_t left = r.left * tw / sw, right = (r.right * tw + sw - 1) / sw;
+    const int64_t top = r.top * th / sh, bottom = (r.bottom * th + sh - 1) / sh;
+    return Rect{t.left + int32_t(left), t.top + int32_t(top), t.left + int32_t(right), t.top + int32_t(bottom)}
+        .intersect(t);
+}
+
+int32_t sourceOf(int32_t i, int32_t s, int32_t t) {
+    return static_cast<int32_t>((int64_t{i} * 2 + 1) * s / (int64_t{t} * 2));
+}
+
+std::vector<Rect> takeDamage(Surface& s, const Rect& target) {
+    std::vector<Rect> shown;
+    for (const Rect& r : s.changes())
+        if (const Rect w = onWindow(r, s.width(), s.height(), target); !w.empty()) shown.push_back(w);
+    s.clearChanges();
+    return shown;
+}
+
+}  // namespace wuselix

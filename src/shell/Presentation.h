@@ -1,0 +1,27 @@
+#pragma once
+// Where a drawn window's surface appears in its window and which window pixels a change of
+// the surface touches, the same in every shell. A window pixel shows the surface pixel
+// under its centre, so a piece repainted alone equals the same pixels repainted whole.
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Geometry.h"
+
+namespace wuselix {
+
+class Surface;
+
+// The surface of sw x sh pixels shown in a window of ww x wh, centred with its aspect
+// ratio. With integer, scaled by the largest whole factor that fits (crisp pixels), where
+// even 1 does not fit, as large as fits.
+Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh, bool integer);
+// The window pixels that show surface rectangle r inside target t, rounded outwards.
+Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t);
+// The surface row or column shown at window offset i (from the target's edge) when s
+// surface pixels span t window pixels.
+int32_t sourceOf(int32_t i, int32_t s, int32_t t);
+// The window rectangles that show what changed on the surface since the last call; the
+// changes are taken, so the next call sees only newer ones.
+std::vector<Rect> takeDamage(Surface& s, const Rect& target);
+
+}  // namespace wuselix

@@ -1,0 +1,48 @@
+#pragma once
+// A side window (help, cheat console, highscore list): buttons, tabs and the edit line as
+// native controls in "MS Sans Serif", everything else (labels, pictures, shapes, bevels)
+// drawn by the core into one picture of the window that the window and its pages show.
+// The core keeps the state and the behaviour; clicks, typing, focus and keys go back.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "toolkit/Surface.h"
+#include "win/FormWindow.h"
+
+namespace wuselix {
+
+class Control;
+class TabSheet;
+
+class SideWindow : public FormWindow {
+public:
+    SideWindow(Form& form, WinShell& shell);
+    ~SideWindow() override;
+    void refresh() override;
+    // A key on its way to a control of this window; true when it went to the core instead.
+    bool keyFromLoop(const MSG& msg) override;
+    // Shows its part of the drawn picture; origin is the part's top-left in the window.
+    void paintScene(HDC dc, POINT origin) const;
+    // A click at window point (x, y) on a label or a picture.
+    void click(int x, int y);
+
+protected:
+    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
+    bool keyEvent(bool down, WPARAM key) override;
+
+private:
+    class Page;
+    HWND build(Control& c, HWND parent, POINT origin);
+    bool shown(const Control& c) const;  // visible, and on the active page if on a page
+    Surface drawScene() const;
+    void command(WPARAM wp, HWND from);
+
+    std::map<Control*, HWND> natives_;
+    std::map<TabSheet*, std::unique_ptr<Page>> pages_;
+    Surface scene_;
+    BITMAPINFO dib_{};
+    bool syncing_ = false;
+};
+
+}  // namespace wuselix

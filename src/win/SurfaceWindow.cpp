@@ -1,0 +1,140 @@
+#include "win/SurfaceWindow.h"
+
+#include <vector>
+
+#include "game/TForm1.h"
+#include "shell/HitTest.h"
+#include "shell/InputLine.h"
+#include "shell/Presentation.h"
+#include "toolkit/VirtualKeys.h"
+#include "win/WinShell.h"
+
+namespace wuselix {
+
+SurfaceWindow::SurfaceWindow(Form& form, WinShell& shell, TForm1* game) : FormWindow(form, shell) {
+    if (game) menu_ = std::make_unique<MainMenu>(*game, shell);
+    make(menu_ ? menu_->handle() : nullptr);
+    const Surface& s = *form_.surface();
+    dib_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    dib_.bmiHeader.biWidth = s.width();
+    dib_.bmiHeader.biHeight = -s.height();  // top row first, as the surface holds them
+    dib_.bmiHeader.biPlanes = 1;
+    dib_.bmiHeader.biBitCount = 32;
+    dib_.bmiHeader.biCompression = BI_RGB;
+}
+
+Rect SurfaceWindow::target() const {
+    const Surface& s = *form_.surface();
+    if (!menu_) return Rect{0, 0, s.width(), s.height()};  // the intro's pictures stand 1:1
+    RECT c;
+    GetClientRect(hwnd(), &c);
+    return fitted(s.width(), s.height(), c.right, c.bottom, true);
+}
+
+void SurfaceWindow::refresh() {
+    Surface& s = *form_.surface();
+    if (s.changes().empty()) return;
+    if (!IsWindowVisible(hwnd())) return s.clearChanges();
+    for (const Rect& r : takeDamage(s, target())) {
+        const RECT w{r.left, r.top, r.right, r.bottom};
+        InvalidateRect(hwnd(), &w, FALSE);
+    }
+}
+
+// Each rectangle of the update region is painted on its own, from the surface rows and
+// columns its window pixels show; the border around the scene is black.
+void SurfaceWindow::paint() {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    GetUpdateRgn(hwnd(), region, FALSE);
+    std::vector<RECT> rects;
+    if (const DWORD size = GetRegionData(region, 0, nullptr)) {
+        std::vector<char> data(size);
+        auto* rd = reinterpret_cast<RGNDATA*>(data.data());
+        GetRegionData(region, size, rd);
+        const auto* first = reinterpret_cast<const RECT*>(rd->Buffer);
+        rects.assign(first, first + rd->rdh.nCount);
+    }
+    DeleteObject(region);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd(), &ps);
+    const Surface& s = *form_.surface();
+    const Rect t = target();
+    SetStretchBltMode(dc, COLORONCOLOR);
+    for (const RECT& w : rects) {
+        FillRect(dc, &w, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const Rect in = Rect{w.left, w.top, w.right, w.bottom}.intersect(t);
+        if (in.empty()) continue;
+        // The surface pixels under the piece, and the whole window pixels that show them;
+        // the clip of the paint keeps the drawing inside the piece.
+        const int32_t sx = sourceOf(in.left - t.left, s.width(), t.width());
+        const int32_t sy = sourceOf(in.top - t.top, s.height(), t.height());
+        const int32_t sr = sourceOf(in.right - 1 - t.left, s.width(), t.width()) + 1;
+        const int32_t sb = sourceOf(in.bottom - 1 - t.top, s.height(), t.height()) + 1;
+        const Rect shown = onWindow(Rect{sx, sy, sr, sb}, s.width(), s.height(), t);
+        StretchDIBits(dc, shown.left, shown.top, shown.width(), shown.height(), sx, s.height() - sb, sr - sx,
+                      sb - sy, s.data(), &dib_, DIB_RGB_COLORS, SRCCOPY);
+    }
+    EndPaint(hwnd(), &ps);
+    shell_.countFrame();
+}
+
+void SurfaceWindow::click(int x, int y) {
+    const Rect t = target();
+    if (t.empty() || !t.contains(x, y)) return;
+    const Surface& s = *form_.surface();
+    Control* c = controlAt(form_, (x - t.left) * s.width() / t.width(), (y - t.top) * s.height() / t.height());
+    if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
+}
+
+// F11 is the desktop's: the game window covers its monitor without frame or menu and the
+// playfield scales up; again, and it is back where it was. The game never hears of it.
+void SurfaceWindow::toggleFullScreen() {
+    const LONG_PTR style = GetWindowLongPtrW(hwnd(), GWL_STYLE);
+    if (!fullScreen_) {
+        MONITORINFO mi{};
+        mi.cbSize = sizeof mi;
+        normal_.length = sizeof normal_;
+        GetWindowPlacement(hwnd(), &normal_);
+        GetMonitorInfoW(MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &mi);
+        SetWindowLongPtrW(hwnd(), GWL_STYLE, (style & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+        SetMenu(hwnd(), nullptr);
+        const RECT& m = mi.rcMonitor;
+        SetWindowPos(hwnd(), HWND_TOP, m.left, m.top, m.right - m.left, m.bottom - m.top,
+                     SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+    } else {
+        SetWindowLongPtrW(hwnd(), GWL_STYLE, (style & ~WS_POPUP) | WS_OVERLAPPEDWINDOW);
+        SetMenu(hwnd(), menu_->handle());
+        SetWindowPlacement(hwnd(), &normal_);
+        SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+    fullScreen_ = !fullScreen_;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+bool SurfaceWindow::keyEvent(bool down, WPARAM key) {
+    if (menu_ && key == vk::F11) {
+        if (!down) toggleFullScreen();  // once per press: a held key repeats only its down
+        return true;
+    }
+    return FormWindow::keyEvent(down, key);
+}
+
+LRESULT SurfaceWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_PAINT: paint(); return 0;
+    case WM_ERASEBKGND: return 1;  // every pixel is painted
+    case WM_SIZE: InvalidateRect(hwnd(), nullptr, FALSE); return 0;
+    case WM_LBUTTONDOWN: click(static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
+    case WM_INITMENUPOPUP:
+        if (menu_) menu_->update(reinterpret_cast<HMENU>(wp));
+        return 0;
+    case WM_COMMAND:
+        if (menu_ && HIWORD(wp) == 0 && menu_->choose(LOWORD(wp))) return 0;
+        break;
+    default: break;
+    }
+    return FormWindow::handle(msg, wp, lp);
+}
+
+}  // namespace wuselix

@@ -1,0 +1,165 @@
+#include "win/WinShell.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/TForm1.h"
+#include "shell/InputLine.h"
+#include "win/SideWindow.h"
+#include "win/Sound.h"
+#include "win/SurfaceWindow.h"
+#include "win/Utf16.h"
+#include "windows/TForm4.h"
+#include "windows/Wusel.h"
+
+namespace wuselix {
+
+WinShell::Clock::Clock(Driver& driver) : driver_(driver) {
+    create(0, 0, L"", RECT{}, HWND_MESSAGE, nullptr);
+}
+
+void WinShell::Clock::arm(std::optional<int64_t> inMs) {
+    if (!inMs) {
+        KillTimer(hwnd(), 1);
+        return;
+    }
+    SetTimer(hwnd(), 1, static_cast<UINT>(std::max<int64_t>(*inMs, USER_TIMER_MINIMUM)), nullptr);
+}
+
+LRESULT WinShell::Clock::handle(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg != WM_TIMER) return Window::handle(msg, wp, lp);
+    KillTimer(hwnd(), 1);  // one shot: the driver arms the next
+    driver_.tick();
+    return 0;
+}
+
+WinShell::WinShell(ScoreStore& store) : store_(store) {
+    QueryPerformanceFrequency(&frequency_);
+    // The platform's classic dialog font, 8 points.
+    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+}
+
+WinShell::~WinShell() { DeleteObject(font_); }
+
+int64_t WinShell::wallNs() {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return static_cast<int64_t>(static_cast<long double>(now.QuadPart) * 1e9L / frequency_.QuadPart);
+}
+
+void WinShell::start() {
+    Window::registerClass(GetModuleHandleW(nullptr));
+    clock_ = std::make_unique<Clock>(driver_);
+    DEVMODEW mode{};
+    mode.dmSize = sizeof mode;
+    if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
+        driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
+    app_ = std::make_unique<Wusel>(*this, store_, text_);
+    driver_.attach(app_->scheduler);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    app_->Desktop = Rect{work.left, work.top, work.right, work.bottom};
+    const auto forms = app_->forms();
+    windows_.resize(forms.size());
+    for (size_t i = 0; i < forms.size(); ++i) {
+        forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
+        forms[i]->onBringToFront = [this, i](Form&) { window(i).showAsAsked(); };
+    }
+    driver_.perform([this] { app_->run(); });
+}
+
+int WinShell::run() {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (taken(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+bool WinShell::taken(const MSG& msg) {
+    if (messageFilter && messageFilter(msg)) return true;
+    for (auto& w : windows_)
+        if (w && w->keyFromLoop(msg)) return true;
+    return false;
+}
+
+// The windows are made when first shown, so that the intro is on screen at once.
+FormWindow& WinShell::window(size_t i) {
+    if (windows_[i]) return *windows_[i];
+    Wusel& a = *app_;
+    Form& form = *a.forms()[i];
+    if (&form == a.Form4.get()) windows_[i] = std::make_unique<SurfaceWindow>(form, *this, nullptr);
+    else if (&form == a.Form1.get()) windows_[i] = std::make_unique<SurfaceWindow>(form, *this, a.Form1.get());
+    else windows_[i] = std::make_unique<SideWindow>(form, *this);
+    return *windows_[i];
+}
+
+void WinShell::follow(size_t i, bool visible) {
+    if (!visible) {
+        if (windows_[i]) ShowWindow(windows_[i]->hwnd(), SW_HIDE);
+        return;
+    }
+    window(i).showAsAsked();
+}
+
+void WinShell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
+    input(keyLine(down, form, key, mods), [&] {
+        if (down) form.keyDown(key, mods);
+        else form.keyUp(key, mods);
+    });
+}
+
+void WinShell::present() {
+    app_->repaintAll();
+    for (auto& w : windows_)
+        if (w) w->refresh();
+    // The game window's caption follows the level.
+    if (app_->Form1->Caption != gameCaption_)
+        for (auto& w : windows_)
+            if (w && &w->form() == app_->Form1.get()) {
+                gameCaption_ = app_->Form1->Caption;
+                SetWindowTextW(w->hwnd(), wide(gameCaption_).c_str());
+            }
+}
+
+HWND WinShell::windowOf(const Form& form) const {
+    for (auto& w : windows_)
+        if (w && &w->form() == &form) return w->hwnd();
+    return nullptr;
+}
+
+void WinShell::paintNow() {
+    for (auto& w : windows_)
+        if (w) UpdateWindow(w->hwnd());
+}
+
+HWND WinShell::ownerForBoxes() const {
+    const HWND active = GetActiveWindow();
+    for (auto& w : windows_)
+        if (w && w->hwnd() == active) return active;
+    for (auto& w : windows_)
+        if (w && &w->form() == app_->Form1.get()) return w->hwnd();
+    return nullptr;
+}
+
+void WinShell::playRecording(std::string_view name, uint16_t flags) {
+    if (driver_.soundOn()) playWave(name, flags);
+}
+
+void WinShell::openUrl(std::string_view url) {
+    ShellExecuteW(ownerForBoxes(), L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void WinShell::endProgram(int exitCode) {
+    driver_.programEnding(exitCode);
+    // At once: the highscore list is already in the registry.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
+}  // namespace wuselix

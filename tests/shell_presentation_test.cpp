@@ -1,0 +1,54 @@
+// Where a surface appears in its window and which window pixels a change repaints.
+#include <gtest/gtest.h>
+
+#include "shell/Presentation.h"
+#include "toolkit/Surface.h"
+
+using namespace wuselix;
+
+TEST(Presentation, TheSurfaceIsFittedCentredWithItsAspectRatio) {
+    struct Case {
+        int32_t ww, wh;
+        bool integer;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {568, 414, false, Rect::ofSize(0, 0, 568, 414)},        // its own size
+        {1280, 1000, false, Rect::ofSize(0, 34, 1280, 932)},    // fractional, bars above and below
+        {1280, 1000, true, Rect::ofSize(72, 86, 1136, 828)},    // integer: twice, centred
+        {1000, 1000, true, Rect::ofSize(216, 293, 568, 414)},   // 1.76 fits once only
+        {284, 207, true, Rect::ofSize(0, 0, 284, 207)},         // smaller than the surface: halved
+        {0, 414, true, Rect{}},                                 // a minimised window
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitted(568, 414, c.ww, c.wh, c.integer), c.expected) << c.ww << "x" << c.wh << " " << c.integer;
+}
+
+TEST(Presentation, AChangedBoxRepaintsEveryWindowPixelWhoseCentreShowsIt) {
+    const Rect t = Rect::ofSize(10, 20, 300, 200);  // 100 x 100 shown 3 wide, 2 high
+    for (int32_t x = 0; x < 100; x += 7)
+        for (int32_t y = 0; y < 100; y += 11) {
+            const Rect shown = onWindow(Rect::ofSize(x, y, 1, 1), 100, 100, t);
+            for (int32_t wx = t.left; wx < t.right; ++wx)
+                EXPECT_EQ(sourceOf(wx - t.left, 100, 300) == x, wx >= shown.left && wx < shown.right) << x << " " << wx;
+            for (int32_t wy = t.top; wy < t.bottom; ++wy)
+                EXPECT_EQ(sourceOf(wy - t.top, 100, 200) == y, wy >= shown.top && wy < shown.bottom) << y << " " << wy;
+        }
+}
+
+TEST(Presentation, ShrunkAChangeStillReachesTheWindowPixelThatShowsIt) {
+    // 3 surface pixels per window pixel: the changed column 4 is shown by window column 1.
+    const Rect t = Rect::ofSize(0, 0, 10, 10);
+    const Rect shown = onWindow(Rect::ofSize(4, 4, 1, 1), 30, 30, t);
+    EXPECT_EQ(shown, Rect::ofSize(1, 1, 1, 1));
+    EXPECT_EQ(sourceOf(1, 30, 10), 4);
+}
+
+TEST(Presentation, TakingTheDamageEmptiesItSoTheNextFrameRepaintsOnlyNewChanges) {
+    Surface s(20, 10);
+    s.trackChanges();
+    s.fill(Rect::ofSize(2, 3, 4, 2), 0xff0000);
+    const Rect t = Rect::ofSize(5, 5, 40, 20);  // twice the size, 5 pixels in
+    EXPECT_EQ(takeDamage(s, t), (std::vector<Rect>{Rect::ofSize(9, 11, 8, 4)}));
+    EXPECT_TRUE(takeDamage(s, t).empty());
+}
