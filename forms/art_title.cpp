@@ -25,7 +25,7 @@ Lettering letterShape(std::string_view word, int scale) {
     GlyphTextRenderer text;
     const Font font{"MS Sans Serif", -11, clWhite};
     const fontdata::Strike& strike = GlyphTextRenderer::strikeFor(font);
-    const int top = strike.glyphs['W'].top, xHeight = strike.glyphs['x'].top;
+    const int top = strike.glyphs[size_t{'W'}].top, xHeight = strike.glyphs[size_t{'x'}].top;
     const int width = text.textWidth(word, font), height = strike.ascent - top;
     Surface mask(width, height);
     text.drawText(mask, mask.bounds(), 0, -top, word, font);
@@ -33,7 +33,7 @@ Lettering letterShape(std::string_view word, int scale) {
     if (const size_t i = word.find('i'); i != std::string_view::npos) {
         const int left = text.textWidth(word.substr(0, i), font);
         mask.fill(Rect{left, 0, text.textWidth(word.substr(0, i + 1), font), xHeight - top}, 0);
-        const fontdata::Glyph& g = strike.glyphs['i'];
+        const fontdata::Glyph& g = strike.glyphs[size_t{'i'}];
         l.dotX = (left + g.left) * scale + g.width * scale / 2;
         l.stemTop = (xHeight - top) * scale;
     }

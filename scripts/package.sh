@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the desktop program: the set-up (see setup.sh, which also
 # installs `file` and `dpkg-dev`, the tools CPack's Debian generator needs), then cpack.
-# The package lands in build/ as wuselix_<version>_<arch>.deb.
+# The package lands in build/ as wuselix_<version>_<arch>.deb, the page in
+# build-web/ as wuselix-1.0-web.zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+WUSELIX_WITH_WEB=1 scripts/setup.sh
 build_dir=${WUSELIX_BUILD_DIR:-build}
 echo "== packaging"
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 ls "$build_dir"/wuselix_*.deb
+
+# The browser version: a folder any static web server can serve, zipped.
+echo "== packaging the page"
+rm -rf build-web/wuselix-1.0-web build-web/wuselix-1.0-web.zip
+cp -r build-web/site build-web/wuselix-1.0-web
+(cd build-web && zip -qr wuselix-1.0-web.zip wuselix-1.0-web)
+ls build-web/wuselix-1.0-web.zip

@@ -10,6 +10,13 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox openbox)
 fi
+# The browser build: em++, node for its runner and the end-to-end driver, the browser.
+if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
+    packages+=(emscripten chromium python3 zip)
+    # A machine that brings its own node and npm keeps them: Debian's npm conflicts with them.
+    command -v node >/dev/null || packages+=(nodejs)
+    command -v npm >/dev/null || packages+=(npm)
+fi
 # The Windows programs: the cross compiler, GoogleTest's sources to build with it, and Wine.
 if [[ "${WUSELIX_WITH_WINDOWS:-0}" == 1 ]]; then
     packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
@@ -32,3 +39,21 @@ echo "== configuring $build_dir"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WUSELIX_CMAKE_ARGS:-} >/dev/null
 echo "== building $build_dir"
 cmake --build "$build_dir" -j2
+
+if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
+    # Debian's emscripten needs its own node modules when the machine's node is not Debian's.
+    export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+    if [[ ! -f build-web/CMakeCache.txt ]]; then
+        echo "== configuring build-web"
+        emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DWUSELIX_HOST_TOOLS="$PWD/$build_dir" \
+            "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" \
+            ${WUSELIX_WEB_CMAKE_ARGS:-} >/dev/null
+    fi
+    echo "== building build-web"
+    cmake --build build-web -j2
+    # The end-to-end driver: puppeteer-core drives the installed chromium, downloads none.
+    if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
+        echo "== installing the browser test driver"
+        (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+fi

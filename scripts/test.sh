@@ -6,9 +6,17 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 0700 "$XDG_RUNTIME_DIR"
 werror="-DWUSELIX_WERROR=${CI:+ON}"
-WUSELIX_WITH_E2E=1 WUSELIX_WITH_WINDOWS=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" scripts/setup.sh
+WUSELIX_WITH_E2E=1 WUSELIX_WITH_WINDOWS=1 WUSELIX_WITH_WEB=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" \
+    WUSELIX_WEB_CMAKE_ARGS="$werror" scripts/setup.sh
 echo "== running the tests"
 ctest --test-dir build --output-on-failure -j2
+
+# The browser build: its runner under node alike the native one, the page in chromium.
+echo "== running the browser tests"
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+ctest --test-dir build-web --output-on-failure -j2
+tests/web/same_as_native.sh build/wuselix-sim build-web/wuselix-sim.js
+node tests/web/e2e.mjs build-web/site build/wuselix-sim "$(mktemp -d)"
 
 # The package builds, installs and starts: still running after three seconds is a start.
 echo "== building and installing the package"

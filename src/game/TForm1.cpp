@@ -117,6 +117,7 @@ void TForm1::registerReflection() {
 #define WUSELIX_REGISTER_HANDLER(name) handler(#name, [this] { name(); });
     WUSELIX_TFORM1_HANDLERS(WUSELIX_REGISTER_HANDLER)
 #undef WUSELIX_REGISTER_HANDLER
+    handler("FormShow", [this] { FormShow(); });
     handler("EndGame", [this](std::string_view text) { EndGame(text); });
 }
 

@@ -34,6 +34,7 @@ public:
 #define WUSELIX_DECLARE_HANDLER(name) void name();
     WUSELIX_TFORM1_HANDLERS(WUSELIX_DECLARE_HANDLER)
 #undef WUSELIX_DECLARE_HANDLER
+    void FormShow() override;  // the window's show event, a handler of the design too
     void FormKeyUp(uint16_t key, uint32_t shift);
     void EndGame(std::string_view text);
     void CheckPlayerWall(std::string_view name);

@@ -26,7 +26,7 @@
 
 // The handlers and operations of the game window that take no argument.
 #define WUSELIX_TFORM1_HANDLERS(X)                                                           \
-    X(FormCreate) X(FormShow) X(FormClose)                                                   \
+    X(FormCreate) X(FormClose)                                                               \
     X(Timer1Timer) X(Timer2Timer) X(Timer3Timer) X(Timer4Timer) X(Timer5Timer) X(Timer6Timer) \
     X(Timer7Timer) X(Timer8Timer) X(Timer9Timer) X(Timer10Timer) X(Timer11Timer) X(FormTimer) \
     X(NeuesSpiel1Click) X(Highscor1Click) X(Ende1Click) X(sehrleicht1Click) X(Leicht2Click)  \

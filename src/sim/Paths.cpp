@@ -114,9 +114,10 @@ bool Paths::set(std::string_view path, const Value& v) const {
         std::string text;
         if (rest.empty() || !valueAs(v, text)) return false;
         // A store that cannot be written makes the command fail.
+        const std::string name(rest);
         return !store_.update([&](ScoreValues& values) {
-            if (text == "none") values.erase(std::string(rest));
-            else values[std::string(rest)] = text;
+            if (text == "none") values.erase(name);
+            else values[name] = text;
         });
     }
     Form* form = app_.form(head);

@@ -77,7 +77,7 @@ struct Runner::Verb {
 };
 
 Runner::Runner(ScoreStore& store, TextRenderer& text, std::ostream& out)
-    : store_(store), out_(out), app_(std::make_unique<Wusel>(host_, store, text)),
+    : out_(out), app_(std::make_unique<Wusel>(host_, store, text)),
       paths_(*app_, store, state_, &host_) {
     host_.clock = &app_->scheduler;
     app_->run();

@@ -53,7 +53,6 @@ private:
     bool fail(const Command& c, const std::string& what);
 
     SimHost host_;
-    ScoreStore& store_;
     std::ostream& out_;
     std::unique_ptr<Wusel> app_;
     RunState state_;

@@ -9,7 +9,8 @@ namespace {
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return upper(x) == upper(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return upper(x) == upper(y); });
 }
 
 uint32_t readLe(std::span<const uint8_t> bytes, size_t at, size_t count) {
@@ -19,16 +20,17 @@ uint32_t readLe(std::span<const uint8_t> bytes, size_t at, size_t count) {
 }
 
 bool hasTag(std::span<const uint8_t> bytes, size_t at, std::string_view tag) {
-    return std::ranges::equal(bytes.subspan(at, 4), tag,
-                              [](uint8_t b, char c) { return b == static_cast<uint8_t>(c); });
+    const auto four = bytes.subspan(at, 4);
+    return std::equal(four.begin(), four.end(), tag.begin(), tag.end(),
+                      [](uint8_t b, char c) { return b == static_cast<uint8_t>(c); });
 }
 
 }  // namespace
 
 const Recording* findRecording(std::string_view name) {
     const auto all = allRecordings();
-    const auto it = std::ranges::find_if(
-        all, [&](const Recording& r) { return sameIgnoringCase(r.name, name); });
+    const auto it = std::find_if(all.begin(), all.end(),
+                                 [&](const Recording& r) { return sameIgnoringCase(r.name, name); });
     return it == all.end() ? nullptr : &*it;
 }
 

@@ -16,9 +16,10 @@ constexpr size_t kMaxDirtyRects = 64;
 }  // namespace
 
 size_t NameHash::operator()(std::string_view s) const {
-    size_t h = 1469598103934665603ull;
+    // 64-bit FNV-1a, cut to the platform's size_t (32 bits in the browser).
+    uint64_t h = 1469598103934665603ull;
     for (char c : s) h = (h ^ static_cast<unsigned char>(lower(c))) * 1099511628211ull;
-    return h;
+    return static_cast<size_t>(h);
 }
 
 bool NameEqual::operator()(std::string_view a, std::string_view b) const {

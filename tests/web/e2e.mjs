@@ -1,0 +1,236 @@
+// The page end to end in the installed chromium, driven by puppeteer-core:
+//   node e2e.mjs SITE_DIR WUSELIX_SIM(native) OUT_DIR
+// The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
+// keys, Yes/No and input boxes with the timers going on, the highscore list in localStorage
+// across a reload and in its window, two tabs entering at once, a full storage told.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { serve } from './serve.mjs';
+
+const [site, sim, out] = process.argv.slice(2);
+const failures = [];
+const check = (ok, what) => {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) failures.push(what);
+};
+
+// The runner's surface of a window after a script, as RGB bytes.
+function runnerSurface(script, form) {
+    const dir = mkdtempSync(join(tmpdir(), 'wuselix-e2e-'));
+    writeFileSync(join(dir, 's.wsim'), `${script}\nsnapshot ${form} ${dir}/f.ppm\n`);
+    execFileSync(sim, [join(dir, 's.wsim')]);
+    const ppm = readFileSync(join(dir, 'f.ppm'));
+    const [, w, h] = ppm.toString('latin1', 0, 32).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
+    return { width: Number(w), height: Number(h), rgb: ppm.subarray(ppm.length - w * h * 3) };
+}
+
+// The canvas's pixels as RGB bytes.
+async function canvasSurface(page, id) {
+    const { width, height, data } = await page.evaluate((id) => {
+        const c = document.getElementById(id);
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const rgb = [];
+        for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
+        return { width: c.width, height: c.height, data: rgb };
+    }, id);
+    return { width, height, rgb: Buffer.from(data) };
+}
+
+async function chooseMenu(page, caption) {
+    await page.evaluate((caption) => {
+        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === caption);
+        item.closest('.top').click();
+        item.click();
+    }, caption);
+}
+
+function differingPixels(a, b) {
+    if (a.width !== b.width || a.height !== b.height) return Infinity;
+    let n = 0;
+    for (let i = 0; i < a.rgb.length; i += 3)
+        if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) n++;
+    return n;
+}
+
+const server = await serve(site);
+const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+    userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-chromium-')),
+});
+try {
+    const page = await browser.newPage();
+    const firstTab = page;
+    await page.setViewport({ width: 1024, height: 768 });
+    page.on('pageerror', (e) => check(false, `no error on the page: ${e.message}`));
+    // The intro's first frame, kept as the program drew it before its first tick: the
+    // canvas as it stands once the call that first drew on it has returned.
+    await page.evaluateOnNewDocument(() => {
+        // Every sound the page starts, with its length and whether it loops.
+        window.soundsStarted = [];
+        const start = AudioBufferSourceNode.prototype.start;
+        AudioBufferSourceNode.prototype.start = function (...args) {
+            window.soundsStarted.push({ loop: this.loop, seconds: this.buffer?.duration ?? 0 });
+            return start.apply(this, args);
+        };
+        const put = CanvasRenderingContext2D.prototype.putImageData;
+        CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+            put.apply(this, args);
+            const c = this.canvas;
+            if (c.id !== 'intro' || window.firstIntro !== undefined) return;
+            window.firstIntro = null;
+            queueMicrotask(() => {
+                const d = this.getImageData(0, 0, c.width, c.height).data;
+                const rgb = [];
+                for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
+                window.firstIntro = { width: c.width, height: c.height, data: rgb };
+            });
+        };
+    });
+    await page.goto(server.url, { waitUntil: 'load' });
+
+    // The cover, enabled once the program has loaded.
+    await page.waitForSelector('#cover:not([disabled])');
+    check(await page.$eval('#cover', (b) => b.textContent) === 'Klicken zum Spielen', 'the cover asks for a click');
+    await page.screenshot({ path: join(out, 'cover.png') });
+
+    // The intro's first frame is the runner's at time 0, pixel for pixel.
+    await page.click('#cover');
+    await page.waitForFunction(() => window.firstIntro);
+    const first = await page.evaluate(() => window.firstIntro);
+    const intro = { width: first.width, height: first.height, rgb: Buffer.from(first.data) };
+    check(differingPixels(intro, runnerSurface('', 'Form4')) === 0, 'the intro\'s first frame equals the runner\'s');
+    console.log(`click to the intro's first frame: ${(await page.evaluate(() => window.wuselixFigures.introFrameMs)).toFixed(1)} ms`);
+    await new Promise((r) => setTimeout(r, 1500));
+    const later = await canvasSurface(page, 'intro');
+    check(differingPixels(intro, later) > 0, 'the intro moves on');
+    const music = await page.evaluate(() => window.soundsStarted);
+    check(music.length > 0 && music[0].loop && music[0].seconds > 0.1,
+          `the intro's music plays in a loop (${JSON.stringify(music[0] ?? null)})`);
+    await page.screenshot({ path: join(out, 'intro.png') });
+
+    // Esc ends the intro: the game window with its menu bar.
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
+    check(await page.$eval('#intro', (c) => c.hidden), 'Esc hides the intro');
+    const menus = await page.$$eval('#menubar > .top', (tops) => tops.map((t) => t.firstChild.textContent));
+    check(menus.length > 0, `the menu bar shows ${menus.join(', ')}`);
+
+    // "Neues Spiel" from the menu: the playfield as the runner draws it, but for the sprites
+    // that moved on in the time the page took.
+    await chooseMenu(page, 'Neues Spiel');
+    await new Promise((r) => setTimeout(r, 100));
+    const started = await canvasSurface(page, 'playfield');
+    const runnerStart = runnerSurface('keyup Form4 27\nmenu NeuesSpiel1\nadvance 60', 'Form1');
+    const off = differingPixels(started, runnerStart);
+    check(off < started.width * started.height / 50, `a new game's playfield is the runner's but for moving sprites (${off} pixels differ)`);
+
+    // The arrow keys move Wuselix: the player's start box changes, the page does not scroll.
+    await page.keyboard.down('ArrowLeft');
+    await new Promise((r) => setTimeout(r, 400));
+    await page.keyboard.up('ArrowLeft');
+    const moved = await canvasSurface(page, 'playfield');
+    check(differingPixels(started, moved) > 0, 'the arrow key changes the playfield');
+    check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0), 'the page never scrolls');
+    await page.screenshot({ path: join(out, 'game.png') });
+
+    // Choosing "Neues Spiel" in a running game offers the list: Yes by Enter, then the name.
+    const entry = async (name, page = firstTab, submit = true) => {
+        await chooseMenu(page, 'Neues Spiel');
+        await page.waitForSelector('dialog[open]');
+        const question = await page.$eval('dialog', (d) => ({ text: d.querySelector('.text').textContent,
+            buttons: [...d.querySelectorAll('.buttons button')].map((b) => b.textContent) }));
+        check(question.buttons.join(',') === 'Ja,Nein', `a Yes/No box asks: ${question.text}`);
+        await page.screenshot({ path: join(out, `box-${name}.png`) });
+        const behind = await canvasSurface(page, 'playfield');
+        await new Promise((r) => setTimeout(r, 500));
+        check(differingPixels(behind, await canvasSurface(page, 'playfield')) > 0, 'the timers go on behind the open box');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.querySelector('.preset').hidden && document.querySelector('dialog[open]'));
+        await page.$eval('dialog .preset', (input) => { input.value = ''; });
+        await page.keyboard.type(name);
+        if (submit) await page.keyboard.press('Enter');
+    };
+    await entry('Erika');
+    const stored = () => page.evaluate(() => localStorage.getItem('Wuselix/1.0/High/1'));
+    // The program takes the box's answer on its next wake-up.
+    await page.waitForFunction(() => localStorage.getItem('Wuselix/1.0/High/1'), { timeout: 5000 }).catch(() => {});
+    check((await stored() ?? '').startsWith('Erika}'), `the entry lands in localStorage (${await stored()})`);
+
+    // The highscore window shows the list, drawn by the core, and its close box hides it.
+    await chooseMenu(page, 'Highscore');
+    await page.waitForFunction(() => [...document.querySelectorAll('.side')].some((w) => !w.hidden));
+    await new Promise((r) => setTimeout(r, 200));
+    const list = await page.evaluate(() => {
+        const win = [...document.querySelectorAll('.side')].find((w) => !w.hidden);
+        const c = win.querySelector('canvas');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        const colours = new Set();
+        for (let i = 0; i < d.length; i += 4) colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+        return { caption: win.querySelector('.caption').textContent, width: c.width, colours: colours.size };
+    });
+    check(list.width > 0 && list.colours >= 2, `the window "${list.caption}" shows a drawn list (${list.colours} colours)`);
+    await page.screenshot({ path: join(out, 'highscore.png') });
+    await page.evaluate(() => [...document.querySelectorAll('.side')].find((w) => !w.hidden).querySelector('.close').click());
+    const closed = await page.waitForFunction(() => [...document.querySelectorAll('.side')].every((w) => w.hidden),
+                                              { timeout: 5000 }).then(() => true, () => false);
+    check(closed, 'the close box hides it');
+
+    await page.reload({ waitUntil: 'load' });
+    check((await stored() ?? '').startsWith('Erika}'), 'the entry survives a reload');
+
+    // Two tabs enter at the same moment: the lock across tabs keeps both entries.
+    const second = await browser.newPage();
+    await second.setViewport({ width: 1024, height: 768 });
+    await second.goto(server.url, { waitUntil: 'load' });
+    for (const p of [page, second]) {
+        await p.bringToFront();
+        await p.waitForSelector('#cover:not([disabled])');
+        await p.click('#cover');
+        await p.keyboard.press('Escape');
+        await p.waitForSelector('#game:not([hidden])');
+        await chooseMenu(p, 'Neues Spiel');
+    }
+    await entry('Links', page, false);
+    await entry('Rechts', second, false);
+    await Promise.all([page, second].map((p) => p.$eval('dialog .buttons button', (ok) => ok.click())));
+    const names = await page.waitForFunction(() => {
+        const all = Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k));
+        return all.length >= 3 ? all.map((v) => v.split('}')[0]).sort().join(',') : false;
+    }, { timeout: 15000 }).then((h) => h.jsonValue(), () => 'fewer than three');
+    check(names === 'Erika,Links,Rechts', `two tabs entering at once lose nothing (${names})`);
+    await second.close();
+
+    // A full storage is told in the error box, and the game goes on.
+    await page.bringToFront();
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await page.evaluate(() => {
+        const chunk = 'x'.repeat(1 << 20);
+        for (let i = 0; ; i++) {
+            try { localStorage.setItem(`filler/${i}`, chunk); } catch { break; }
+        }
+        for (let size = 1 << 19; size >= 1; size >>= 1) {
+            try { localStorage.setItem(`filler/small/${size}`, 'x'.repeat(size)); } catch { /* next */ }
+        }
+    });
+    await entry('Fritz');
+    await page.waitForFunction(() => document.querySelector('dialog[open] .icon.error'));
+    const error = await page.$eval('dialog .text', (t) => t.textContent);
+    check(/voll/.test(error), `a full storage is told: ${error.replace(/\n/g, ' ')}`);
+    await page.screenshot({ path: join(out, 'full.png') });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    check((await stored() ?? '').startsWith('Erika}'), 'the list is as it was');
+} finally {
+    await browser.close();
+    server.close();
+}
+if (failures.length) {
+    console.log(`${failures.length} check(s) failed`);
+    process.exit(1);
+}

@@ -1,0 +1,61 @@
+// The program's modal boxes as one <dialog>: caption, text, icon, buttons and an input
+// line as the program describes them. Enter takes the first button, Esc the last.
+const ICONS = { error: '✕', question: '?' };
+
+export class Boxes {
+    constructor(dialog, onAnswer) {
+        this.dialog = dialog;
+        this.onAnswer = onAnswer;
+        this.answer = -1;   // -2 while a box is open, then the chosen button's place
+        this.text = '';
+        this.open = false;
+        dialog.addEventListener('cancel', (e) => {
+            e.preventDefault();
+            this.close(this.buttons.length - 1);
+        });
+        dialog.addEventListener('keydown', (e) => {
+            e.stopPropagation();
+            if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
+                e.preventDefault();
+                this.close(0);
+            }
+        });
+        this.buttons = [];
+    }
+
+    show(kind, caption, text, icon, buttons, preset) {
+        const d = this.dialog;
+        d.querySelector('.caption').textContent = caption;
+        d.querySelector('.text').textContent = text;
+        const iconEl = d.querySelector('.icon');
+        iconEl.textContent = ICONS[icon] ?? '';
+        iconEl.className = `icon ${icon}`;
+        const input = d.querySelector('.preset');
+        input.hidden = kind !== 'input';
+        input.value = preset;
+        const row = d.querySelector('.buttons');
+        this.buttons = buttons.map((label, i) => {
+            const b = document.createElement('button');
+            b.type = 'button';
+            b.textContent = label;
+            b.addEventListener('click', () => this.close(i));
+            return b;
+        });
+        row.replaceChildren(...this.buttons);
+        this.answer = -2;
+        this.open = true;
+        d.showModal();
+        if (kind === 'input') input.select();
+        else this.buttons[0].focus();
+    }
+
+    close(index) {
+        if (!this.open) return;
+        this.text = this.dialog.querySelector('.preset').value;
+        this.open = false;
+        this.dialog.close();
+        this.answer = index;
+        document.getElementById('playfield').focus();
+        this.onAnswer();
+    }
+}
