@@ -83,14 +83,18 @@ TEST(ScoreTransaction, AChangeThatThrowsStillLetsGo) {
 }
 
 TEST(ScoreTransaction, FailedCallsAreToldInGerman) {
-    const std::vector<std::pair<int, std::string>> cases = {
+    // Anything else in the C library's own words, which differ between systems.
+    const std::string tooLong = std::generic_category().message(ENAMETOOLONG);
+    std::vector<std::pair<int, std::string>> cases = {
         {ENOSPC, "kein Platz mehr auf dem Datenträger"},
-        {EDQUOT, "kein Platz mehr auf dem Datenträger"},
         {EACCES, "der Ordner ist schreibgeschützt"},
         {EROFS, "der Datenträger ist schreibgeschützt"},
         {EIO, "Ein-/Ausgabefehler des Datenträgers"},
-        {ENAMETOOLONG, "Systemfehler " + std::to_string(ENAMETOOLONG) + ": File name too long"},
+        {ENAMETOOLONG, "Systemfehler " + std::to_string(ENAMETOOLONG) + ": " + tooLong},
     };
+#ifdef EDQUOT  // no disk quotas on Windows
+    cases.emplace_back(EDQUOT, "kein Platz mehr auf dem Datenträger");
+#endif
     for (const auto& [code, reason] : cases) EXPECT_EQ(failureReason({code, std::generic_category()}), reason) << code;
 }
 

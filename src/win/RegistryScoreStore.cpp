@@ -2,17 +2,24 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <set>
+#include <system_error>
+#include <vector>
+
+#include "store/ScoreTransaction.h"
 
 namespace wuselix {
 
 namespace {
 
-// A handle closed when it goes out of scope.
+// A key handle, closed at the latest when it goes out of scope.
 struct Key {
     HKEY handle = nullptr;
-    ~Key() {
+    ~Key() { close(); }
+    void close() {
         if (handle) RegCloseKey(handle);
+        handle = nullptr;
     }
 };
 
@@ -76,6 +83,19 @@ std::string errorText(LSTATUS status) {
     return "Fehler " + std::to_string(status);
 }
 
+// Why a call that writes failed: in the file store's words where the cause is the same,
+// else what was being done and the code.
+std::string writeReason(LSTATUS status, const std::string& doing) {
+    switch (status) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return failureReason(std::make_error_code(std::errc::no_space_on_device));
+    case ERROR_WRITE_PROTECT: return failureReason(std::make_error_code(std::errc::read_only_file_system));
+    case ERROR_REGISTRY_IO_FAILED: return failureReason(std::make_error_code(std::errc::io_error));
+    case ERROR_ACCESS_DENIED: return "der Schlüssel ist schreibgeschützt";
+    default: return doing + " (" + errorText(status) + ")";
+    }
+}
+
 // What a value the game cannot have written reads as: its score is the reason.
 std::string unreadable(const std::string& reason) { return "}" + reason; }
 
@@ -125,6 +145,79 @@ LSTATUS writeValue(HKEY key, const std::string& name, const std::optional<std::w
     return RegSetValueExW(key, valueName->c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()), bytes);
 }
 
+// The key for one transaction: locked through the named mutex, opened (created when
+// missing) and read afresh after the lock, written value by value and put back on failure.
+class RegistryMedium : public ScoreMedium {
+public:
+    RegistryMedium(std::string where, const std::wstring& subkey, const std::wstring& mutexName)
+        : where_(std::move(where)), subkey_(subkey), mutexName_(mutexName) {}
+
+    std::string where() const override { return where_; }
+
+    std::optional<std::string> lock() override {
+        lock_.emplace(mutexName_, RegistryScoreStore::kLockWait);
+        if (!lock_->held()) return "sie ist von einem anderen Programm gesperrt";
+        return std::nullopt;
+    }
+
+    void unlock() override {
+        key_.close();
+        lock_.reset();
+    }
+
+    std::optional<std::string> load(ScoreValues& values) override {
+        const LSTATUS opened = RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                               KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_.handle, nullptr);
+        if (opened != ERROR_SUCCESS) return writeReason(opened, "der Schlüssel lässt sich nicht öffnen");
+        before_ = readList(key_.handle);
+        values = before_.values;
+        return std::nullopt;
+    }
+
+    std::optional<std::string> save(const ScoreValues& values) override {
+        // The changes, checked in full before the first is written.
+        std::vector<std::pair<std::string, std::optional<std::wstring>>> writes;
+        const auto keptForeign = [](const std::string& name) {
+            return "der Wert " + name + " ist kein Eintrag des Spiels und bleibt";
+        };
+        for (const auto& [name, value] : before_.values)
+            if (!values.contains(name)) {
+                if (before_.foreign.contains(name)) return keptForeign(name);
+                writes.emplace_back(name, std::nullopt);
+            }
+        for (const auto& [name, value] : values) {
+            const auto old = before_.values.find(name);
+            if (old != before_.values.end() && old->second == value) continue;
+            if (before_.foreign.contains(name)) return keptForeign(name);
+            std::optional<std::wstring> text = utf16(value);
+            if (!text || !utf16(name)) return "der Eintrag ist kein gültiger Text";
+            writes.emplace_back(name, std::move(text));
+        }
+
+        // A write that fails puts back what was written before it, so the key stays whole.
+        for (size_t i = 0; i < writes.size(); ++i) {
+            const LSTATUS status = writeValue(key_.handle, writes[i].first, writes[i].second);
+            if (status == ERROR_SUCCESS) continue;
+            for (size_t j = 0; j < i; ++j) {
+                const auto old = before_.values.find(writes[j].first);
+                writeValue(key_.handle, writes[j].first, old == before_.values.end() ? std::nullopt : utf16(old->second));
+            }
+            return writeReason(status, "sie lässt sich nicht schreiben");
+        }
+        const LSTATUS flushed = RegFlushKey(key_.handle);
+        if (flushed != ERROR_SUCCESS) return writeReason(flushed, "sie lässt sich nicht sichern");
+        return std::nullopt;
+    }
+
+private:
+    std::string where_;
+    const std::wstring& subkey_;
+    const std::wstring& mutexName_;
+    std::optional<Lock> lock_;
+    Key key_;
+    List before_;  // the key as load found it
+};
+
 }  // namespace
 
 RegistryScoreStore::RegistryScoreStore(std::wstring subkey) : subkey_(std::move(subkey)) {
@@ -151,53 +244,8 @@ ScoreValues RegistryScoreStore::read() {
 }
 
 std::optional<StoreFailure> RegistryScoreStore::update(const std::function<void(ScoreValues&)>& change) {
-    const Lock lock(mutexName_, kLockWait);
-    if (!lock.held()) return StoreFailure{where(), "sie ist von einem anderen Programm gesperrt"};
-    Key key;
-    const LSTATUS opened = RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                           KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key.handle, nullptr);
-    if (opened != ERROR_SUCCESS)
-        return StoreFailure{where(), "der Schlüssel lässt sich nicht öffnen (" + errorText(opened) + ")"};
-
-    const List before = readList(key.handle);
-    ScoreValues after = before.values;
-    change(after);
-
-    // The changes, checked in full before the first is written.
-    std::vector<std::pair<std::string, std::optional<std::wstring>>> writes;
-    const auto keptForeign = [&](const std::string& name) {
-        return StoreFailure{where(), "der Wert " + name + " ist kein Eintrag des Spiels und bleibt"};
-    };
-    for (const auto& [name, value] : before.values)
-        if (!after.contains(name)) {
-            if (before.foreign.contains(name)) return keptForeign(name);
-            writes.emplace_back(name, std::nullopt);
-        }
-    for (const auto& [name, value] : after) {
-        const auto old = before.values.find(name);
-        if (old != before.values.end() && old->second == value) continue;
-        if (before.foreign.contains(name)) return keptForeign(name);
-        std::optional<std::wstring> text = utf16(value);
-        if (!text || !utf16(name)) return StoreFailure{where(), "der Eintrag ist kein gültiger Text"};
-        writes.emplace_back(name, std::move(text));
-    }
-    if (writes.empty()) return std::nullopt;
-
-    // A write that fails puts back what was written before it, so the list stays whole.
-    for (size_t i = 0; i < writes.size(); ++i) {
-        const LSTATUS status = writeValue(key.handle, writes[i].first, writes[i].second);
-        if (status == ERROR_SUCCESS) continue;
-        for (size_t j = 0; j < i; ++j) {
-            const auto old = before.values.find(writes[j].first);
-            writeValue(key.handle, writes[j].first,
-                       old == before.values.end() ? std::nullopt : utf16(old->second));
-        }
-        return StoreFailure{where(), "sie lässt sich nicht schreiben (" + errorText(status) + ")"};
-    }
-    const LSTATUS flushed = RegFlushKey(key.handle);
-    if (flushed != ERROR_SUCCESS)
-        return StoreFailure{where(), "sie lässt sich nicht sichern (" + errorText(flushed) + ")"};
-    return std::nullopt;
+    RegistryMedium medium(where(), subkey_, mutexName_);
+    return runTransaction(medium, change);
 }
 
 }  // namespace wuselix

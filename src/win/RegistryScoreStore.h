@@ -2,7 +2,8 @@
 // The highscore list in the current user's registry: the key
 // HKEY_CURRENT_USER\Software\Hummelei\Wuselix\1.0\High, string values "1" to "10".
 // Every read and every update holds a named mutex, so that two copies of the game never
-// see or write half of each other's entry.
+// see or write half of each other's entry; an update keeps the rules every store keeps
+// (store/ScoreTransaction.h).
 #include <chrono>
 #include <string>
 

@@ -1,6 +1,7 @@
 // The highscore list in the registry: what it writes (UTF-16 strings), values it did not
-// write, keys it cannot create, and two writers at once.
+// write, keys it cannot create or write, and two writers at once.
 #include <windows.h>
+#include <sddl.h>
 
 #include <future>
 #include <string>
@@ -156,6 +157,27 @@ TEST_F(RegistryStore, AKeyThatCannotBeCreatedIsAFailedWrite) {
     EXPECT_EQ(failure->where, "HKEY_CURRENT_USER\\Software\\Hummelei\\WuselixTest\\High");
     EXPECT_EQ(failure->reason.rfind("der Schlüssel lässt sich nicht öffnen (", 0), 0u) << failure->reason;
     EXPECT_TRUE(below.read().empty());
+}
+
+// A key its owner may only read: the update fails in the file store's words, the list stays.
+TEST_F(RegistryStore, AKeyThatMayOnlyBeReadIsReadOnly) {
+    setText(L"1", L"Anna}900");
+    auto allow = [](const wchar_t* rights) {
+        PSECURITY_DESCRIPTOR sd = nullptr;
+        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(rights, SDDL_REVISION_1, &sd, nullptr));
+        HKEY key = nullptr;
+        ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kTestKey.c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
+        EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, sd), ERROR_SUCCESS);
+        RegCloseKey(key);
+        LocalFree(sd);
+    };
+    allow(L"D:P(A;;KR;;;WD)");
+    const auto failure = put(store, "2", "Bernd}100");
+    const ScoreValues values = store.read();
+    allow(L"D:P(A;;KA;;;WD)");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, "der Schlüssel ist schreibgeschützt");
+    EXPECT_EQ(values, (ScoreValues{{"1", "Anna}900"}}));
 }
 
 TEST_F(RegistryStore, TextThatIsNoUTF8IsRefusedAndNothingWritten) {
