@@ -60,7 +60,10 @@ const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required'],
+           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
+           // Both tabs of the race run at full speed: a tab in the background is not slowed.
+           '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+           '--disable-backgrounding-occluded-windows'],
     userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-chromium-')),
 });
 try {
@@ -199,10 +202,12 @@ try {
     await entry('Links', page, false);
     await entry('Rechts', second, false);
     await Promise.all([page, second].map((p) => p.$eval('dialog .buttons button', (ok) => ok.click())));
+    // Polled by time: the tab behind gets no animation frames to poll by.
     const names = await page.waitForFunction(() => {
         const all = Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k));
         return all.length >= 3 ? all.map((v) => v.split('}')[0]).sort().join(',') : false;
-    }, { timeout: 15000 }).then((h) => h.jsonValue(), () => 'fewer than three');
+    }, { timeout: 30000, polling: 100 }).then((h) => h.jsonValue(), () => page.evaluate(() => 'fewer than three: ' +
+        Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k)).join(' ')));
     check(names === 'Erika,Links,Rechts', `two tabs entering at once lose nothing (${names})`);
     await second.close();
 
