@@ -23,7 +23,7 @@ const Art& art(std::string_view name);
 // Every name art() knows, for tests.
 std::vector<std::string_view> artNames();
 
-// The application icon drawn at size x size pixels (16, 32, 48, 64, 128); crisp, not blurry.
+// The application icon drawn at size x size pixels (16 to 256); crisp, not blurry.
 Surface appIcon(int size);
 
 }  // namespace wuselix::forms

@@ -17,9 +17,10 @@ if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
     command -v node >/dev/null || packages+=(nodejs)
     command -v npm >/dev/null || packages+=(npm)
 fi
-# The Windows programs: the cross compiler, GoogleTest's sources to build with it, and Wine.
+# The Windows programs: the cross compiler, GoogleTest's sources to build with it, Wine, and
+# what packs the program for players (nsis makes the installer).
 if [[ "${WUSELIX_WITH_WINDOWS:-0}" == 1 ]]; then
-    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+    packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64 nsis zip)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -10,7 +10,7 @@ cross=build-win/cross
 echo "== building the generators into $host"
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUSELIX_QT=OFF -DWUSELIX_UNIT_TESTS=OFF \
     ${WUSELIX_CMAKE_ARGS:-} >/dev/null
-cmake --build "$host" -j2 --target make_fonts make_recordings
+cmake --build "$host" -j2 --target make_fonts make_recordings make_ico
 echo "== cross-building into $cross"
 toolchain=()  # given once: a configured build keeps it
 [[ -f "$cross/CMakeCache.txt" ]] || toolchain=(--toolchain cmake/mingw-w64-x86_64.cmake)

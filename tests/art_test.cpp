@@ -224,7 +224,7 @@ TEST(Art, TitleWordAndWallsSitUnderTheCovers) {
 }
 
 TEST(Art, AppIconIsCrispAtEverySize) {
-    for (const int size : {16, 32, 48, 64, 128}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
         const Surface icon = appIcon(size);
         ASSERT_EQ(icon.width(), size);

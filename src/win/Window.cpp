@@ -1,7 +1,5 @@
 #include "win/Window.h"
 
-#include "win/AppIcon.h"
-
 namespace wuselix {
 
 Window::~Window() {
@@ -17,8 +15,12 @@ void Window::registerClass(HINSTANCE instance) {
     wc.lpfnWndProc = procedure;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    wc.hIcon = appIcon(32);
-    wc.hIconSm = appIcon(16);
+    // The program file's own icon, the one Explorer shows, at the two sizes a window needs.
+    const auto icon = [&](int size) {
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, 0));
+    };
+    wc.hIcon = icon(32);
+    wc.hIconSm = icon(16);
     // What a window does not paint itself, a dialog's face, has the dialogs' colour.
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kClassName;
