@@ -19,18 +19,6 @@ cp -r build-web/site build-web/wuselix-1.0-web
 (cd build-web && zip -qr wuselix-1.0-web.zip wuselix-1.0-web)
 ls build-web/wuselix-1.0-web.zip
 
-# For Windows players: the stripped program, a readme and the licence as Windows text files
-# (CRLF; the readme with a byte-order mark, so every editor reads its umlauts), zipped and
-# as an installer.
+# For Windows players: the program zipped and as an installer.
 scripts/windows.sh
-echo "== packaging for Windows"
-dist=build-win/wuselix-1.0-win64
-rm -rf "$dist" "$dist.zip" build-win/wuselix-1.0-setup.exe
-mkdir -p "$dist"
-x86_64-w64-mingw32-strip -o "$dist/wuselix.exe" build-win/cross/wuselix.exe
-{ printf '\xEF\xBB\xBF'; sed 's/$/\r/' packaging/win/Liesmich.txt; } >"$dist/Liesmich.txt"
-sed 's/$/\r/' COPYING >"$dist/COPYING.txt"
-(cd build-win && zip -qr wuselix-1.0-win64.zip wuselix-1.0-win64)
-makensis -V2 -DDIST="$PWD/$dist" -DICON="$PWD/build-win/cross/packaging/win/wuselix.ico" \
-    -DOUTFILE="$PWD/build-win/wuselix-1.0-setup.exe" packaging/win/wuselix.nsi
-ls -l build-win/wuselix-1.0-win64.zip build-win/wuselix-1.0-setup.exe
+scripts/package-windows.sh

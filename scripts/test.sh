@@ -31,6 +31,9 @@ fi
 
 # The Windows programs, cross-built, and their tests under Wine.
 WUSELIX_CMAKE_ARGS="$werror" scripts/windows.sh --test
+# The installer installs and uninstalls silently under Wine, and keeps the list.
+scripts/package-windows.sh
+tests/win/installer.sh build-win/wuselix-1.0-setup.exe
 
 # The same suite again with AddressSanitizer and UndefinedBehaviorSanitizer; any finding fails.
 WUSELIX_BUILD_DIR=build-asan WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_SANITIZE=ON -DWUSELIX_DESKTOP=OFF" \
