@@ -1,6 +1,7 @@
 // The help window: its pages and their contents, the blinking sample, the link, and what
 // survives hiding.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
@@ -130,6 +131,34 @@ TEST_F(Help, ArrowGlyphsAreKeyCapsWithAnArrowOfTheSymbolFont) {
         EXPECT_TRUE(arrow.boxOnWindow().intersects(cap.boxOnWindow())) << g.arrow;
     }
     expectBounds("Label12", {101, 26, 112, 37});
+}
+
+TEST_F(Help, EveryArrowStandsFreeInsideItsKeyCap) {
+    const auto ink = [&](const char* name) {
+        Surface s(help().ClientWidth(), help().ClientHeight(), 0);
+        help().get<Label>(name).paint(s, s.bounds(), text);
+        return s;
+    };
+    for (const auto& [capName, arrowName] : {std::pair{"Label13", "Label12"}, std::pair{"Label23", "Label15"},
+                                             std::pair{"Label26", "Label25"}, std::pair{"Label30", "Label31"}}) {
+        const Surface cap = ink(capName), arrow = ink(arrowName);
+        const Pixel white = toPixel(clWhite);
+        int32_t inked = 0;
+        for (int32_t y = 1; y + 1 < arrow.height(); ++y)
+            for (int32_t x = 1; x + 1 < arrow.width(); ++x) {
+                if (arrow.pixel(x, y) != white) continue;
+                ++inked;
+                // No frame pixel on or next to the arrow, and the frame on both sides of it.
+                for (int32_t dy = -1; dy <= 1; ++dy)
+                    for (int32_t dx = -1; dx <= 1; ++dx)
+                        EXPECT_NE(cap.pixel(x + dx, y + dy), white) << arrowName << " at " << x << "," << y;
+                int32_t left = 0, right = 0;
+                for (int32_t cx = 0; cx < cap.width(); ++cx)
+                    if (cap.pixel(cx, y) == white) (cx < x ? left : right)++;
+                EXPECT_TRUE(left > 0 && right > 0) << arrowName << " at " << x << "," << y;
+            }
+        EXPECT_GT(inked, 0) << arrowName;
+    }
 }
 
 TEST_F(Help, PicturesAndShapesOfTheFiguresAndObjects) {

@@ -198,7 +198,11 @@ public:
         // fonts-wine's Marlett has no key cap "R": it is drawn as a key outline, a narrow
         // upright frame standing on the baseline, with room inside for an arrow laid over it.
         if (symbol_ && codePoint == 'R' && index(codePoint) == 0) return keyCap();
-        return bakeGlyph(codePoint);
+        Baked b = bakeGlyph(codePoint);
+        // An arrow's label starts a pixel left of its key cap, and fonts-wine's arrows begin two
+        // pixels into their cell, on the cap's frame: a pixel further right they stand free in it.
+        if (symbol_ && codePoint >= '3' && codePoint <= '6') ++b.left;
+        return b;
     }
 
 private:
@@ -206,17 +210,18 @@ private:
         return FT_Get_Char_Index(face_, symbol_ ? 0xF000 + codePoint : codePoint);
     }
 
+    // A one-pixel frame, wide enough that every arrow laid over it keeps a free pixel on
+    // either side.
     Baked keyCap() const {
-        const int width = std::max(4, static_cast<int>(std::lround(em_ * 0.45)));
+        const int width = std::max(4, static_cast<int>(std::lround(em_ * 0.48)));
         const int height = std::max(4, static_cast<int>(std::lround(em_ * 0.7)));
-        const int thickness = wanted_.bold ? 2 : 1;
         Baked b;
         b.top = ascent_ - height;
         b.advance = (width + 1) * 64;
         b.grid = Grid{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height))};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (x < thickness || y < thickness || x >= width - thickness || y >= height - thickness)
+                if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
                     b.grid.at(x, y) = 1;
         return b;
     }
