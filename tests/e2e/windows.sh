@@ -81,6 +81,8 @@ entry=""
 for _ in $(seq 150); do
     box=$(visible '^Wuselix 1.0$')
     if [[ -n "$box" ]]; then
+        # Measured once it has settled: a busy machine may show a box before its final size.
+        sleep 0.3
         read -r _ _ bw bh < <(client_box "$box")
         if [[ "$bw $bh" == "340 130" ]]; then  # the input box's size, not a message's
             entry=$box
