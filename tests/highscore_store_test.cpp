@@ -22,6 +22,7 @@
 
 #include "ChildProcess.h"
 #include "GameCopy.h"
+#include "QtReads.h"
 #include "store/FileScoreStore.h"
 
 using namespace wuselix;
@@ -59,21 +60,12 @@ std::optional<StoreFailure> set(ScoreStore& store, const std::string& name, std:
     });
 }
 
-// The value as QSettings itself reads the file, as any other program would. QSettings keeps
-// what it read until the file's size or time changes: each read goes through a copy of its own.
+// One value as QSettings reads the file.
 std::optional<std::string> qtReads(const fs::path& file, const std::string& name) {
-    static int copies = 0;
-    const fs::path copy = file.string() + ".qt" + std::to_string(++copies);
-    fs::copy_file(file, copy);
-    struct Removed {
-        fs::path p;
-        ~Removed() { fs::remove(p); }
-    } removed{copy};
-    QSettings settings(QString::fromStdString(copy.string()), QSettings::IniFormat);
-    settings.beginGroup("1.0/High");
-    const QString key = QString::fromStdString(name);
-    if (!settings.contains(key)) return std::nullopt;
-    return settings.value(key).toString().toStdString();
+    const ScoreValues values = wuselix::qtReads(file);
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
 }
 
 class StoreFile : public ::testing::Test {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QtReads.h"
 #include "store/FileScoreStore.h"
 
 using namespace wuselix;
@@ -26,23 +27,6 @@ std::string slurp(const fs::path& p) {
 }
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// The list as QSettings reads the file, as the earlier versions of the game read it. QSettings
-// keeps what it read until the file's size or time changes: each read goes through a copy.
-ScoreValues qtReads(const fs::path& file) {
-    static int copies = 0;
-    const fs::path copy = file.string() + ".qt" + std::to_string(++copies);
-    fs::copy_file(file, copy);
-    struct Removed {
-        fs::path p;
-        ~Removed() { fs::remove(p); }
-    } removed{copy};
-    QSettings settings(qs(copy.string()), QSettings::IniFormat);
-    settings.beginGroup("1.0/High");
-    ScoreValues values;
-    for (const QString& key : settings.childKeys()) values[key.toStdString()] = settings.value(key).toString().toStdString();
-    return values;
-}
 
 class ListFile : public ::testing::Test {
 protected:
