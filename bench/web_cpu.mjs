@@ -26,7 +26,7 @@ const cpuOf = (root) => {
 const server = await serve(process.argv[2]);
 const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium', headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
     userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-bench-')),
 });

@@ -1,19 +1,22 @@
 // The program's modal boxes as one <dialog>: caption, text, icon, buttons and an input
-// line as the program describes them. Enter takes the first button, Esc the last.
+// line as the program describes them. Enter takes the first button, Esc the last; in a
+// replay only the program closes it, and the keys go on to the page.
 const ICONS = { error: '✕', question: '?' };
 
 export class Boxes {
-    constructor(dialog, onAnswer) {
+    constructor(dialog, onAnswer, replaying) {
         this.dialog = dialog;
+        this.replaying = replaying;
         this.onAnswer = onAnswer;
         this.answer = -1;   // -2 while a box is open, then the chosen button's place
         this.text = '';
         this.open = false;
         dialog.addEventListener('cancel', (e) => {
             e.preventDefault();
-            this.close(this.buttons.length - 1);
+            if (!this.replaying) this.close(this.buttons.length - 1);
         });
         dialog.addEventListener('keydown', (e) => {
+            if (this.replaying) return;
             e.stopPropagation();
             if (e.key === 'Enter' && !(e.target instanceof HTMLButtonElement)) {
                 e.preventDefault();
@@ -38,7 +41,9 @@ export class Boxes {
             const b = document.createElement('button');
             b.type = 'button';
             b.textContent = label;
-            b.addEventListener('click', () => this.close(i));
+            b.addEventListener('click', () => {
+                if (!this.replaying) this.close(i);
+            });
             return b;
         });
         row.replaceChildren(...this.buttons);
@@ -49,8 +54,10 @@ export class Boxes {
         else this.buttons[0].focus();
     }
 
-    close(index) {
+    // Closes the box with the button at index; text, when given, is the input line's.
+    close(index, text) {
         if (!this.open) return;
+        if (text !== undefined) this.dialog.querySelector('.preset').value = text;
         this.text = this.dialog.querySelector('.preset').value;
         this.open = false;
         this.dialog.close();

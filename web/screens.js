@@ -5,6 +5,7 @@ import { movable } from './movable.js';
 import { SideWindow } from './sides.js';
 
 const INTRO = 0, GAME = 1;
+const CANVAS = { alpha: false, desynchronized: true };
 
 export class Screens {
     constructor(onIntroFrame, send) {
@@ -14,12 +15,14 @@ export class Screens {
         this.sides = [];
         this.visible = [false, false];
         this.active = GAME;  // the window the keyboard belongs to
-        this.contexts = this.canvases.map((c) => c.getContext('2d', { alpha: false }));
+        // Desynchronized: a canvas changed in a few small boxes is shown without a whole
+        // frame of the page's compositor for each change.
+        this.contexts = this.canvases.map((c) => c.getContext('2d', CANVAS));
         for (let form = 2; form < 5; form++) {
             const side = (this.sides[form] = new SideWindow(form, send));
             this.canvases[form] = side.canvas;
             this.windows[form] = side.el;
-            this.contexts[form] = side.canvas.getContext('2d', { alpha: false });
+            this.contexts[form] = side.canvas.getContext('2d', CANVAS);
             side.el.addEventListener('pointerdown', () => { this.active = form; });
         }
         this.windows[GAME].addEventListener('pointerdown', () => { this.active = GAME; });

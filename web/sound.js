@@ -1,5 +1,7 @@
 // The game's one voice with WebAudio: one recording at a time, once or looped without a
 // gap; a recording cut off by the next fades out over a few milliseconds, not with a click.
+// With nothing sounding the context is suspended: a running one renders silence, which
+// costs the browser more CPU than the game itself.
 const FADE_S = 0.006;
 
 export class Sound {
@@ -40,6 +42,7 @@ export class Sound {
             this.current = null;
         }
         if (!buffer) return;
+        this.context.resume();
         const source = this.context.createBufferSource();
         source.buffer = buffer;
         source.loop = looped;
@@ -49,6 +52,7 @@ export class Sound {
         this.current = { source, gain };
         source.onended = () => {
             if (this.current?.source === source) this.current = null;
+            if (!this.current) this.context.suspend();
         };
     }
 }

@@ -34,16 +34,20 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, Pace pace, std::st
         error = "cannot read " + path;
         return nullptr;
     }
+    return read(in, path, pace, error);
+}
+
+std::unique_ptr<Replay> Replay::read(std::istream& in, const std::string& name, Pace pace, std::string& error) {
     std::optional<sim::ScriptError> problem;
     std::vector<sim::Command> script = sim::parseScript(in, problem);
     if (in.bad()) {  // a folder, a device that fails
-        error = "cannot read " + path;
+        error = "cannot read " + name;
         return nullptr;
     }
     // A recording cut short is replayed up to its last whole line, and the terminal is told.
     const auto forgiveCutEnd = [&] {
         if (auto warning = sim::forgiveCutEnd(script, problem))
-            std::fprintf(stderr, "wuselix: %s: %s\n", path.c_str(), warning->c_str());
+            std::fprintf(stderr, "wuselix: %s: %s\n", name.c_str(), warning->c_str());
     };
     forgiveCutEnd();
     if (!problem) {
@@ -55,14 +59,14 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, Pace pace, std::st
         forgiveCutEnd();
     }
     if (problem) {
-        error = path + " line " + std::to_string(problem->line) + ": " + problem->reason;
+        error = name + " line " + std::to_string(problem->line) + ": " + problem->reason;
         return nullptr;
     }
     const auto skipped = std::count_if(script.begin(), script.end(),
                                        [](const sim::Command& c) { return headlessOnly(c.verb); });
     if (skipped > 0)
         std::fprintf(stderr, "wuselix: %s: %ld checks of boxes, sounds or pixels are left to wuselix-sim\n",
-                     path.c_str(), static_cast<long>(skipped));
+                     name.c_str(), static_cast<long>(skipped));
     return std::unique_ptr<Replay>(new Replay(std::move(script), pace));
 }
 
@@ -210,16 +214,20 @@ void Replay::finish() {
         std::printf("timedemo: %.3f s virtual, %.3f s wall, %lld frames presented (%.1f per second), %.3f s CPU\n",
                     virtualS, wallS, frames, static_cast<double>(frames) / wallS, cpuS);
     }
-    std::fflush(nullptr);
-    std::_Exit(failures_ == 0 ? 0 : 1);
+    end(failures_ == 0 ? 0 : 1);
 }
 
 void Replay::stop() {
     const int line = next_ > 0 ? script_[next_ - 1].line : 0;
     std::fprintf(stderr, "wuselix: the player stopped the replay at %lld ms (line %d)\n",
                  static_cast<long long>(app_ ? app_->scheduler.now() : 0), line);
+    end(3);
+}
+
+void Replay::end(int status) {
     std::fflush(nullptr);
-    std::_Exit(3);
+    if (stage_) stage_->ending(status);
+    std::_Exit(status);
 }
 
 }  // namespace wuselix

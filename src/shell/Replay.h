@@ -4,6 +4,7 @@
 // program. At real speed for watching, or as fast as the windows can present for timing
 // them. The player can only stop it (Esc, a close box).
 #include <deque>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,10 +38,15 @@ public:
         virtual int64_t frames() const = 0;
         // Writes what form's window shows as a PPM picture; false when it cannot.
         virtual bool snapshot(const Form& form, const std::string& path) = 0;
+        // The replay ends the program with status right after this: 0 every check held, 1 one
+        // failed, 3 the player stopped it. A desktop's terminal has been told already.
+        virtual void ending(int /*status*/) {}
     };
 
     // Reads and checks the script; null with a message naming the line when it is unusable.
     static std::unique_ptr<Replay> load(const std::string& path, Pace pace, std::string& error);
+    // The same for a script read from in, named name in messages (a page has no files).
+    static std::unique_ptr<Replay> read(std::istream& in, const std::string& name, Pace pace, std::string& error);
 
     // Begins right after the shell has started the program on store.
     void start(Stage& stage, Driver& driver, Wusel& app, ScoreStore& store);
@@ -70,6 +76,7 @@ private:
     void execute(const sim::Command& c);
     void answer(const OpenBox& b);
     [[noreturn]] void finish();
+    [[noreturn]] void end(int status);  // everything written out, the stage told
     int64_t wallMs() { return (stage_->wallNs() - startNs_) / 1'000'000; }
 
     std::vector<sim::Command> script_;

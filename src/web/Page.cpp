@@ -39,6 +39,14 @@ EM_JS(void, wx_recording, (const char* name, const uint8_t* bytes, size_t size),
 });
 EM_JS(void, wx_play, (const char* name, int looped), { Module.wx.play(UTF8ToString(name), !!looped); });
 EM_JS(void, wx_open_url, (const char* url), { Module.wx.openUrl(UTF8ToString(url)); });
+EM_JS(void, wx_close_box, (int32_t button, const char* text), { Module.wx.closeBox(button, UTF8ToString(text)); });
+EM_JS(int32_t, wx_file, (int kept, int text, char* buf, int32_t cap), {
+    const f = kept ? Module.wx.keptFile() : Module.wx.droppedFile();
+    const s = f ? (text ? f.text : f.name) : "";
+    stringToUTF8(s, buf, cap);
+    return lengthBytesUTF8(s);
+});
+EM_JS(void, wx_replay, (), { Module.wx.replay(); });
 EM_JS(void, wx_ended, (int32_t code), { Module.wx.ended(code); });
 EM_JS(int32_t, wx_page_width, (), { return Module.wx.pageWidth(); });
 EM_JS(int32_t, wx_page_height, (), { return Module.wx.pageHeight(); });
@@ -85,6 +93,19 @@ Event poll() {
 
 void wait(int32_t ms) { wx_wait(ms); }
 
+namespace {
+File file(bool kept) {
+    const auto part = [kept](bool text) {
+        return fetched([&](char* buf, int32_t cap) { return wx_file(kept, text, buf, cap); });
+    };
+    return {part(false), part(true)};
+}
+}  // namespace
+
+File dropped() { return file(false); }
+File kept() { return file(true); }
+void replay() { wx_replay(); }
+
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top) {
     wx_show_form(form, visible, std::string(caption).c_str(), left, top);
 }
@@ -112,6 +133,7 @@ void openBox(std::string_view kind, std::string_view caption, std::string_view t
 
 int32_t boxAnswer() { return wx_box_answer(); }
 std::string boxText() { return fetched(wx_box_text); }
+void closeBox(int32_t button, std::string_view text) { wx_close_box(button, std::string(text).c_str()); }
 
 void recording(std::string_view name, const uint8_t* bytes, size_t size) {
     wx_recording(std::string(name).c_str(), bytes, size);

@@ -9,15 +9,25 @@ namespace wuselix::page {
 
 // An input the page queued: kind, then the values of that kind.
 struct Event {
-    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close, Click, Text, Tab, Focus, Point };
+    enum Kind : int32_t { None, KeyDown, KeyUp, Menu, Close, Click, Text, Tab, Focus, Point, Demo };
     Kind kind = None;
     int32_t form = 0;  // the window's place among the program's windows
     int32_t a = 0;     // key code, menu item's or control's place, or x of a click
     int32_t b = 0;     // modifiers, the page chosen, or y of a click
 };
 Event poll();
-// Sleeps (through Asyncify) until ms have passed or the page has queued input or closed a box.
+// Sleeps (through Asyncify) until ms have passed (never when negative) or the page has
+// queued input or closed a box.
 void wait(int32_t ms);
+// A recording the player dropped on the page (Event::Demo), or the one the page reloaded to
+// replay (empty when there is none): its file's name and its text.
+struct File {
+    std::string name, text;
+};
+File dropped();
+File kept();
+// The page reloads and replays the recording dropped last.
+void replay();
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top);
 void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x,
@@ -34,10 +44,13 @@ void openBox(std::string_view kind, std::string_view caption, std::string_view t
              std::string_view icon, std::string_view buttons, std::string_view preset);
 int32_t boxAnswer();
 std::string boxText();
+// Closes the open box as if its button at place button was chosen, an input box with text.
+void closeBox(int32_t button, std::string_view text);
 
 void recording(std::string_view name, const uint8_t* bytes, size_t size);
 void play(std::string_view name, bool looped);
 void openUrl(std::string_view url);
+// The program ends with code: the page says so.
 void ended(int32_t code);
 int32_t pageWidth();
 int32_t pageHeight();

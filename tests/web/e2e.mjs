@@ -2,11 +2,13 @@
 //   node e2e.mjs SITE_DIR WUSELIX_SIM(native) OUT_DIR
 // The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
 // keys, Yes/No and input boxes with the timers going on, the highscore list in localStorage
-// across a reload and in its window, two tabs entering at once, a full storage told.
+// across a reload and in its window, two tabs entering at once, a full storage told; a
+// recording dropped on the page replayed to the runner's pixels, an unusable one told.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
 
@@ -47,6 +49,26 @@ async function chooseMenu(page, caption) {
     }, caption);
 }
 
+// A file dropped on the game window, as the browser hands it over.
+function dropFile(page, name, text) {
+    return page.evaluate((name, text) => {
+        const data = new DataTransfer();
+        data.items.add(new File([text], name, { type: 'text/plain' }));
+        document.getElementById('playfield').dispatchEvent(
+            new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, name, text);
+}
+
+async function startGame(page) {
+    await page.waitForSelector('#cover:not([disabled])');
+    await page.click('#cover');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
+}
+
+const highscores = (page) => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/'))
+    .sort().map((k) => `${k}=${localStorage.getItem(k)}`).join(' '));
+
 function differingPixels(a, b) {
     if (a.width !== b.width || a.height !== b.height) return Infinity;
     let n = 0;
@@ -59,7 +81,8 @@ const server = await serve(site);
 const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+    // The sandbox refuses to run as root; everyone else keeps it.
+    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
            // Both tabs of the race run at full speed: a tab in the background is not slowed.
            '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
@@ -231,10 +254,69 @@ try {
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
     check((await stored() ?? '').startsWith('Erika}'), 'the list is as it was');
+    await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler/')).forEach((k) => localStorage.removeItem(k)));
+
+    await dropTests(page);
 } finally {
     await browser.close();
     server.close();
 }
+// Recordings dropped on a running game: an unusable one is told and the game goes on; a
+// usable one is replayed after a reload, its lost-life box shown, and ends on the runner's
+// pixels with the player's list untouched; Esc stops a replay.
+async function dropTests(page) {
+    await page.reload({ waitUntil: 'load' });
+    await startGame(page);
+    await chooseMenu(page, 'Neues Spiel');
+    await page.evaluate(() => { window.notReloaded = true; });
+    const list = await highscores(page);
+
+    await dropFile(page, 'kaputt.wsim', 'advance 10\nfrobnicate Form1 1\n');
+    await page.waitForSelector('dialog[open] .icon.error', { timeout: 5000 });
+    const told = await page.$eval('dialog', (d) => ({ caption: d.querySelector('.caption').textContent,
+                                                      text: d.querySelector('.text').textContent }));
+    check(told.caption === 'Wuselix 1.0' && told.text.includes('kaputt.wsim line 2: unknown command frobnicate'),
+          `an unusable recording is told, naming its line: ${told.text.replace(/\n/g, ' ')}`);
+    await page.screenshot({ path: join(out, 'replay-unusable.png') });
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    const behind = await canvasSurface(page, 'playfield');
+    await new Promise((r) => setTimeout(r, 500));
+    check(await page.evaluate(() => window.notReloaded === true) &&
+          differingPixels(behind, await canvasSurface(page, 'playfield')) > 0, 'the game goes on as it was');
+
+    const recording = readFileSync(join(dirname(fileURLToPath(import.meta.url)), 'lost_life.wsim'), 'utf8');
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), dropFile(page, 'lost_life.wsim', recording)]);
+    await page.waitForSelector('#cover:not([disabled])');
+    check(/lost_life\.wsim/.test(await page.$eval('#cover', (b) => b.textContent)), 'after the reload the cover offers the replay');
+    await page.click('#cover');
+    await page.waitForSelector('dialog[open]', { timeout: 30000 });
+    const box = await page.$eval('dialog', (d) => ({ caption: d.querySelector('.caption').textContent,
+                                                     text: d.querySelector('.text').textContent }));
+    check(box.caption === 'Wuselix 1.0' && box.text === 'Du hast ein Leben verloren!',
+          `the replay shows the lost-life box: "${box.caption}" "${box.text}"`);
+    await page.screenshot({ path: join(out, 'replay-box.png') });
+    await page.waitForSelector('#replay.ended', { timeout: 40000 });
+    const end = await page.$eval('#replay', (p) => ({ code: p.dataset.code, text: p.textContent }));
+    check(end.code === '0' && /alle Prüfungen der Aufnahme stimmen/.test(end.text), `the end of the replay is told: ${end.text}`);
+    check(!(await page.$('dialog[open]')), 'the replay closed its box');
+    const off = differingPixels(await canvasSurface(page, 'playfield'), runnerSurface(recording, 'Form1'));
+    check(off === 0, `the replay ends on the runner's pixels (${off} differ)`);
+    await page.screenshot({ path: join(out, 'replay-ended.png') });
+    check(await highscores(page) === list, 'the replay keeps its own list');
+
+    await page.reload({ waitUntil: 'load' });
+    check(!/lost_life/.test(await page.$eval('#cover', (b) => b.textContent)), 'the next reload plays again');
+    await startGame(page);
+    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), dropFile(page, 'lost_life.wsim', recording)]);
+    await page.waitForSelector('#cover:not([disabled])');
+    await page.click('#cover');
+    await new Promise((r) => setTimeout(r, 500));
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#replay.ended', { timeout: 5000 });
+    check(await page.$eval('#replay', (p) => p.dataset.code) === '3', 'Esc stops the replay');
+}
+
 if (failures.length) {
     console.log(`${failures.length} check(s) failed`);
     process.exit(1);
