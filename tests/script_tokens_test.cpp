@@ -2,8 +2,6 @@
 // names typed by the player and highscore records of any content.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "sim/Tokens.h"
 #include "toolkit/Form.h"
 
@@ -13,7 +11,8 @@ namespace {
 TEST(ScriptTokens, QuotedTextsReadBackUnchanged) {
     for (const std::string text : {"", "Xena", "Clara}die Große}304", "say \"hi\"", "back\\slash\\",
                                    "ends with \\", "# not a comment", "  blanks  ", "\\\""}) {
-        std::istringstream in("reply input " + sim::quoted(text) + " after 5\n");
+        const std::string line = "reply input " + sim::quoted(text) + " after 5\n";
+        TextSource in(line);
         std::optional<ScriptError> error;
         const auto script = parseScript(in, error);
         ASSERT_FALSE(error) << text;

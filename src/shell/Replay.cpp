@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
+#include <memory>
 
 #include "shell/Driver.h"
 #include "sim/Inputs.h"
@@ -29,18 +27,19 @@ bool headlessOnly(const std::string& verb) {
 }  // namespace
 
 std::unique_ptr<Replay> Replay::load(const std::string& path, Pace pace, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) {
         error = "cannot read " + path;
         return nullptr;
     }
+    sim::FileSource in(file.get());
     return read(in, path, pace, error);
 }
 
-std::unique_ptr<Replay> Replay::read(std::istream& in, const std::string& name, Pace pace, std::string& error) {
+std::unique_ptr<Replay> Replay::read(sim::ScriptSource& in, const std::string& name, Pace pace, std::string& error) {
     std::optional<sim::ScriptError> problem;
     std::vector<sim::Command> script = sim::parseScript(in, problem);
-    if (in.bad()) {  // a folder, a device that fails
+    if (in.failed()) {  // a folder, a device that fails
         error = "cannot read " + name;
         return nullptr;
     }
@@ -54,8 +53,7 @@ std::unique_ptr<Replay> Replay::read(std::istream& in, const std::string& name, 
         // Names and values are checked against a program made only for that.
         MemoryScoreStore store;
         GlyphTextRenderer text;
-        std::ostringstream ignored;
-        problem = sim::Runner(store, text, ignored).check(script);
+        problem = sim::Runner(store, text, [](std::string_view) {}).check(script);
         forgiveCutEnd();
     }
     if (problem) {
@@ -138,7 +136,7 @@ void Replay::execute(const sim::Command& c) {
     const std::string& v = c.verb;
     Wusel& app = *app_;
     auto fail = [&](const std::string& what) {
-        std::cout << "FAIL line " << c.line << ": " << what << "\n";
+        std::printf("FAIL line %lld: %s\n", static_cast<long long>(c.line), what.c_str());
         ++failures_;
     };
     if (((v == "advance" || sim::isAction(v)) && !state_.running) || headlessOnly(v)) return;
@@ -166,7 +164,7 @@ void Replay::execute(const sim::Command& c) {
         const std::string expected = formatValue(sim::valueOf(a[1]));
         if (actual != expected) fail(a[0].text + " is " + actual + ", expected " + expected);
     } else if (v == "print") {
-        std::cout << a[0].text << " = " << formatValue(*paths_->get(a[0].text)) << "\n";
+        std::printf("%s = %s\n", a[0].text.c_str(), formatValue(*paths_->get(a[0].text)).c_str());
     } else if (v == "snapshot") {
         // What the window shows, which is what the headless runner's surface holds.
         if (!stage_->snapshot(*app.form(a[0].text), a[1].text)) fail("cannot write " + a[1].text);

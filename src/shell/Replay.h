@@ -46,7 +46,7 @@ public:
     // Reads and checks the script; null with a message naming the line when it is unusable.
     static std::unique_ptr<Replay> load(const std::string& path, Pace pace, std::string& error);
     // The same for a script read from in, named name in messages (a page has no files).
-    static std::unique_ptr<Replay> read(std::istream& in, const std::string& name, Pace pace, std::string& error);
+    static std::unique_ptr<Replay> read(sim::ScriptSource& in, const std::string& name, Pace pace, std::string& error);
 
     // Begins right after the shell has started the program on store.
     void start(Stage& stage, Driver& driver, Wusel& app, ScoreStore& store);

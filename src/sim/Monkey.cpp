@@ -2,10 +2,8 @@
 
 #include <array>
 #include <memory>
-#include <ostream>
 #include <optional>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "game/TForm1.h"
@@ -33,7 +31,7 @@ constexpr std::array kModifiers = {"shift", "alt", "ctrl", "shift+alt+ctrl", "sh
 class Monkey {
 public:
     Monkey(uint32_t seed, const std::vector<Command>& start, ScoreStore& store, TextRenderer& text,
-           std::ostream& out)
+           const Print& out)
         : random_(seed), start_(start), store_(store), text_(text), out_(out) {}
 
     MonkeyResult run(int64_t durationMs) {
@@ -58,7 +56,8 @@ public:
 
 private:
     void restart() {
-        runner_ = std::make_unique<Runner>(store_, text_, null_);
+        // The scripts' own output is of no interest here.
+        runner_ = std::make_unique<Runner>(store_, text_, [](std::string_view) {});
         ++result_.programRuns;
         levelPushed_ = false;
     }
@@ -80,7 +79,7 @@ private:
     void command(std::string verb, std::vector<Token> args) {
         Command c{0, std::move(verb), std::move(args)};
         if (auto error = runner_->check({c})) {
-            out_ << "monkey made a bad command: " << error->reason << "\n";
+            out_("monkey made a bad command: " + error->reason + "\n");
             ++result_.violations;
             return;
         }
@@ -176,7 +175,7 @@ private:
     }
 
     void runLine(const std::string& line) {
-        std::istringstream in(line);
+        TextSource in(line);
         std::optional<ScriptError> error;
         auto script = parseScript(in, error);
         command(script.front().verb, script.front().args);
@@ -184,8 +183,8 @@ private:
 
     void violation(const std::string& what) {
         ++result_.violations;
-        out_ << "INVARIANT t=" << runner_->app().scheduler.now() << " after \"" << last_ << "\": " << what
-             << "\n";
+        out_("INVARIANT t=" + std::to_string(runner_->app().scheduler.now()) + " after \"" + last_ + "\": " + what +
+             "\n");
     }
 
     void checkInvariants() {
@@ -206,8 +205,7 @@ private:
     const std::vector<Command>& start_;  // run at the start of every program run
     ScoreStore& store_;
     TextRenderer& text_;
-    std::ostream& out_;
-    std::ostream null_{nullptr};  // the scripts' own output is of no interest here
+    const Print& out_;
     std::unique_ptr<Runner> runner_;
     MonkeyResult result_;
     int64_t elapsed_ = 0;  // virtual time of the program runs that have ended
@@ -218,7 +216,7 @@ private:
 }  // namespace
 
 MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, const std::vector<Command>& start,
-                       ScoreStore& store, TextRenderer& text, std::ostream& out) {
+                       ScoreStore& store, TextRenderer& text, const Print& out) {
     return Monkey(seed, start, store, text, out).run(durationMs);
 }
 

@@ -2,10 +2,10 @@
 // The monkey: random but legal input on virtual time, with the game's invariants checked
 // after every event. Used for soak runs of the headless runner.
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <vector>
 
+#include "sim/Runner.h"
 #include "sim/Script.h"
 
 namespace wuselix {
@@ -25,6 +25,6 @@ struct MonkeyResult {
 // Plays for durationMs of virtual time. The start script runs at the start of every program
 // run, before the monkey plays: a chosen state to play from.
 MonkeyResult runMonkey(uint32_t seed, int64_t durationMs, const std::vector<Command>& start,
-                       ScoreStore& store, TextRenderer& text, std::ostream& out);
+                       ScoreStore& store, TextRenderer& text, const Print& out);
 
 }  // namespace wuselix::sim

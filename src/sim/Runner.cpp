@@ -3,8 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <ostream>
+#include <memory>
 
 #include "game/TForm1.h"
 #include "sim/Inputs.h"
@@ -50,15 +49,22 @@ std::optional<int32_t> coordinate(const Token& t) {
     return static_cast<int32_t>(*n);
 }
 
-void writePpm(std::ostream& f, const Surface& s) {
-    f << "P6\n" << s.width() << " " << s.height() << "\n255\n";
-    for (int32_t y = 0; y < s.height(); ++y)
+// Writes s as a binary PPM picture; false when the file cannot be written whole.
+bool writePpm(const std::string& path, const Surface& s) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path.c_str(), "wb"), std::fclose);
+    if (!f) return false;
+    std::fprintf(f.get(), "P6\n%d %d\n255\n", static_cast<int>(s.width()), static_cast<int>(s.height()));
+    std::vector<char> rgb;
+    rgb.reserve(static_cast<size_t>(s.width()) * 3);
+    for (int32_t y = 0; y < s.height(); ++y) {
+        rgb.clear();
         for (int32_t x = 0; x < s.width(); ++x) {
             const Pixel p = s.pixel(x, y);
-            const char rgb[3] = {static_cast<char>(p >> 16), static_cast<char>(p >> 8),
-                                 static_cast<char>(p)};
-            f.write(rgb, 3);
+            rgb.insert(rgb.end(), {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)});
         }
+        std::fwrite(rgb.data(), 1, rgb.size(), f.get());
+    }
+    return std::fflush(f.get()) == 0 && !std::ferror(f.get());
 }
 
 }  // namespace
@@ -76,8 +82,8 @@ struct Runner::Verb {
     Action action;  // runs the checked command; false when an expectation failed
 };
 
-Runner::Runner(ScoreStore& store, TextRenderer& text, std::ostream& out)
-    : out_(out), app_(std::make_unique<Wusel>(host_, store, text)),
+Runner::Runner(ScoreStore& store, TextRenderer& text, Print out)
+    : out_(std::move(out)), app_(std::make_unique<Wusel>(host_, store, text)),
       paths_(*app_, store, state_, &host_) {
     host_.clock = &app_->scheduler;
     app_->run();
@@ -202,7 +208,7 @@ const std::vector<Runner::Verb>& Runner::verbs() {
         {"print", false,
          [](R r, C c) -> std::string { return c.args.size() == 1 && pathOk(r, c, 0) ? "" : "bad path"; },
          [](Runner& r, C c) {
-             r.out_ << c.args[0].text << " = " << formatValue(*r.paths_.get(c.args[0].text)) << "\n";
+             r.out_(c.args[0].text + " = " + formatValue(*r.paths_.get(c.args[0].text)) + "\n");
              return true;
          }},
         {"expect-message", false, checkText, [](Runner& r, C c) { return r.expectLogged(c, true); }},
@@ -232,9 +238,8 @@ const std::vector<Runner::Verb>& Runner::verbs() {
                                                                                       : "snapshot FORM FILE";
          },
          [](Runner& r, C c) {
-             std::ofstream f(c.args[1].text, std::ios::binary);
-             writePpm(f, *r.app_->form(c.args[0].text)->surface());
-             return bool(f) || r.fail(c, "cannot write " + shortened(c.args[1].text));
+             return writePpm(c.args[1].text, *r.app_->form(c.args[0].text)->surface()) ||
+                    r.fail(c, "cannot write " + shortened(c.args[1].text));
          }},
     };
     return table;
@@ -256,7 +261,7 @@ std::optional<ScriptError> Runner::check(const std::vector<Command>& script) con
 }
 
 bool Runner::fail(const Command& c, const std::string& what) {
-    out_ << "FAIL line " << c.line << ": " << what << "\n";
+    out_("FAIL line " + std::to_string(c.line) + ": " + what + "\n");
     return false;
 }
 
@@ -285,7 +290,7 @@ bool Runner::expectNoneLogged(const Command& c, bool box) {
 int Runner::run(const std::vector<Command>& script) {
     int failures = 0;
     for (const Command& c : script) {
-        if (trace) out_ << "[" << app_->scheduler.now() << "] " << c.verb << "\n";
+        if (trace) out_("[" + std::to_string(app_->scheduler.now()) + "] " + c.verb + "\n");
         const Verb& v = *verb(c.verb);
         if (v.acts && !state_.running) continue;  // once ended, only the checks mean something
         try {

@@ -1,7 +1,7 @@
 #pragma once
 // Runs scripts against the whole program on virtual time.
 #include <cstdint>
-#include <iosfwd>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +24,13 @@ namespace wuselix::sim {
 // far from the end of the clock's range, and a script cannot ask for a run that never ends.
 inline constexpr int64_t kMaxAdvanceMs = 3'600'000;
 
+// Where a run's report goes, a whole line at a time with its line end: FAIL lines, print
+// and trace output.
+using Print = std::function<void(std::string_view line)>;
+
 class Runner {
 public:
-    Runner(ScoreStore& store, TextRenderer& text, std::ostream& out);
+    Runner(ScoreStore& store, TextRenderer& text, Print out);
     ~Runner();
 
     bool trace = false;
@@ -53,7 +57,7 @@ private:
     bool fail(const Command& c, const std::string& what);
 
     SimHost host_;
-    std::ostream& out_;
+    Print out_;
     std::unique_ptr<Wusel> app_;
     RunState state_;
     Paths paths_;

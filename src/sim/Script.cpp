@@ -1,6 +1,15 @@
 #include "sim/Script.h"
 
+#include <algorithm>
+
 namespace wuselix::sim {
+
+size_t TextSource::read(char* buffer, size_t size) {
+    const size_t n = std::min(size, text_.size());
+    std::copy_n(text_.data(), n, buffer);
+    text_.remove_prefix(n);
+    return n;
+}
 
 namespace {
 // Tokens of one line; false with a reason when a string is not closed.
@@ -40,9 +49,29 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& rea
 
 enum class LineRead { Line, Unended, End, TooLong, ScriptTooLong };
 
+// A source read a block at a time, handed out a byte at a time.
+class ByteReader {
+public:
+    explicit ByteReader(ScriptSource& in) : in_(in), block_(size_t{1} << 16) {}
+    bool get(char& c) {
+        if (at_ == end_) {
+            at_ = 0;
+            end_ = in_.read(block_.data(), block_.size());
+            if (end_ == 0) return false;
+        }
+        c = block_[at_++];
+        return true;
+    }
+
+private:
+    ScriptSource& in_;
+    std::vector<char> block_;
+    size_t at_ = 0, end_ = 0;
+};
+
 // The next line without its end, read no further than kMaxLineLength bytes nor past the
 // bytes the script has left.
-LineRead readLine(std::istream& in, std::string& line, size_t& bytesLeft) {
+LineRead readLine(ByteReader& in, std::string& line, size_t& bytesLeft) {
     line.clear();
     for (char c; in.get(c);) {
         if (bytesLeft == 0) return LineRead::ScriptTooLong;
@@ -86,7 +115,8 @@ std::string escaped(unsigned char c) {
 }
 }  // namespace
 
-std::vector<Command> parseScript(std::istream& in, std::optional<ScriptError>& error) {
+std::vector<Command> parseScript(ScriptSource& source, std::optional<ScriptError>& error) {
+    ByteReader in(source);
     std::vector<Command> commands;
     std::string line;
     size_t bytesLeft = kMaxScriptBytes;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -76,13 +75,21 @@ void forgiveCutEnd(std::vector<sim::Command>& script, std::optional<sim::ScriptE
         std::cerr << "wuselix-sim: " << sim::shortened(name) << ": " << *warning << "\n";
 }
 
-// Reads one script; a malformed line or a failed read makes it an unusable script.
-bool readScript(std::istream& in, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
+// The runner's report goes to standard output.
+void toStdout(std::string_view line) { std::cout << line; }
+
+// Reads one script from file (null when it could not be opened); a malformed line or a failed
+// read makes it an unusable script.
+bool readScript(std::FILE* file, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
     std::optional<sim::ScriptError> error;
-    into.push_back(sim::parseScript(in, error));
-    // A whole read ends at the end of the input. Standard input reads through C's stdin,
-    // which keeps its read errors to itself. A line cut by a failed read is no cut recording.
-    const bool whole = in.eof() && !in.bad() && !(&in == &std::cin && std::ferror(stdin));
+    // A whole read ends at the end of the input. A line cut by a failed read is no cut recording.
+    bool whole = false;
+    into.emplace_back();
+    if (file) {
+        sim::FileSource in(file);
+        into.back() = sim::parseScript(in, error);
+        whole = !in.failed();
+    }
     if ((!error || error->cutEnd) && !whole) error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
     forgiveCutEnd(into.back(), error, name);
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
@@ -94,7 +101,7 @@ bool readScript(std::istream& in, const std::string& name, std::vector<std::vect
 int runEach(const std::vector<std::string>& names, const std::vector<std::vector<sim::Command>>& parsed,
             const StoreChoice& storeChoice, TextRenderer& text, bool trace) {
     MemoryScoreStore unused;
-    const sim::Runner checker(unused, text, std::cout);
+    const sim::Runner checker(unused, text, toStdout);
     for (size_t i = 0; i < parsed.size(); ++i)
         if (auto error = checker.check(parsed[i])) {
             std::cout << names[i] << ": ERROR line " << error->line << ": " << error->reason << "\n";
@@ -103,7 +110,7 @@ int runEach(const std::vector<std::string>& names, const std::vector<std::vector
     size_t failed = 0;
     for (size_t i = 0; i < parsed.size(); ++i) {
         const std::unique_ptr<ScoreStore> store = makeStore(storeChoice);
-        sim::Runner runner(*store, text, std::cout);
+        sim::Runner runner(*store, text, toStdout);
         runner.trace = trace;
         if (runner.run(parsed[i]) > 0) {
             std::cout << "failed: " << names[i] << "\n";
@@ -143,10 +150,10 @@ int main(int argc, char** argv) {
     // standard input; its scripts set up the state every program run starts from.
     std::vector<std::vector<sim::Command>> parsed;
     const std::string standardInput = "standard input";
-    if (scripts.empty() && !monkeySeed && !readScript(std::cin, standardInput, parsed)) return 2;
+    if (scripts.empty() && !monkeySeed && !readScript(stdin, standardInput, parsed)) return 2;
     for (const std::string& path : scripts) {
-        std::ifstream in(path);
-        if (!readScript(in, path, parsed)) return 2;
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+        if (!readScript(file.get(), path, parsed)) return 2;
     }
 
     if (each) return runEach(scripts, parsed, storeChoice, text, trace);
@@ -155,7 +162,7 @@ int main(int argc, char** argv) {
         std::vector<sim::Command> start;
         for (const auto& script : parsed) start.insert(start.end(), script.begin(), script.end());
         const auto seed = static_cast<uint32_t>(*monkeySeed);
-        const sim::MonkeyResult r = sim::runMonkey(seed, *duration, start, *store, text, std::cout);
+        const sim::MonkeyResult r = sim::runMonkey(seed, *duration, start, *store, text, toStdout);
         if (r.startError) {
             std::cout << "ERROR line " << r.startError->line << ": " << r.startError->reason << "\n";
             return 2;
@@ -165,7 +172,7 @@ int main(int argc, char** argv) {
         return r.violations == 0 ? 0 : 1;
     }
 
-    sim::Runner runner(*store, text, std::cout);
+    sim::Runner runner(*store, text, toStdout);
     runner.trace = trace;
     for (size_t i = 0; i < parsed.size(); ++i) {
         std::optional<sim::ScriptError> error = runner.check(parsed[i]);

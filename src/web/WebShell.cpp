@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "game/TForm1.h"
 #include "shell/InputLine.h"
@@ -32,7 +31,7 @@ public:
 
 // A recording of the page's, read and checked; why it cannot be replayed in error.
 std::unique_ptr<Replay> replayOf(const page::File& file, std::string& error) {
-    std::istringstream in(file.text);
+    sim::TextSource in(file.text);
     auto replay = Replay::read(in, file.name, Replay::Pace::real, error);
     if (!replay) error = "Diese Aufnahme lässt sich nicht abspielen:\n" + error;
     return replay;
