@@ -10,6 +10,7 @@
 #include "sim/Inputs.h"
 #include "sim/Tokens.h"
 #include "toolkit/Form.h"
+#include "toolkit/SideScene.h"
 #include "windows/Wusel.h"
 
 namespace wuselix::sim {
@@ -228,12 +229,13 @@ const std::vector<Runner::Verb>& Runner::verbs() {
          }},
         {"snapshot", false,
          [](R r, C c) -> std::string {
-             return c.args.size() == 2 && formAt(r, c, 0) && formAt(r, c, 0)->surface() ? ""
-                                                                                      : "snapshot FORM FILE";
+             return c.args.size() == 2 && formAt(r, c, 0) ? "" : "snapshot FORM FILE";
          },
          [](Runner& r, C c) {
              std::ofstream f(c.args[1].text, std::ios::binary);
-             writePpm(f, *r.app_->form(c.args[0].text)->surface());
+             // A side window has no surface: its snapshot is what the core draws of it.
+             Form& form = *r.app_->form(c.args[0].text);
+             writePpm(f, form.surface() ? *form.surface() : sideScene(form));
              return bool(f) || r.fail(c, "cannot write " + shortened(c.args[1].text));
          }},
     };
