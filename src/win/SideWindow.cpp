@@ -87,7 +87,12 @@ HWND SideWindow::build(Control& c, HWND parent, POINT origin) {
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.controlFont()), TRUE);
         return w;
     };
-    if (auto* b = dynamic_cast<Button*>(&c)) return make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
+    if (auto* b = dynamic_cast<Button*>(&c)) {
+        HWND w = make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
+        if (b->Kind == Button::BitBtnKind::bkOK)
+            SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shell_.okGlyph()));
+        return w;
+    }
     if (auto* e = dynamic_cast<Edit*>(&c)) {
         HWND w = make(WS_EX_CLIENTEDGE, L"EDIT", e->Text, WS_TABSTOP | ES_AUTOHSCROLL);
         if (e->MaxLength > 0) SendMessageW(w, EM_LIMITTEXT, static_cast<WPARAM>(e->MaxLength), 0);

@@ -207,6 +207,7 @@ printf '%s\n' 'keyup Form4 27' 'menu Highscor1' 'snapshot Form5 list.ppm' >"$wor
 convert "$work/highscore.png" -crop "242x177+$((hx + 16))+$((hy + 24))" +repage "$work/wine-list.png"
 convert "$work/list.ppm" -crop 242x177+16+24 +repage "$work/runner-list.png"
 check "the window's table is the runner's, pixel for pixel" same wine-list runner-list
+check "its OK button carries the green check mark" test "$(count highscore 008000 $((hx + 104)) $((hy + 208)) 75 25)" -gt 5
 # And read off the window itself: place 1's name in black, not place 2's "Niemand".
 convert "$work/wine-list.png" -crop 135x12+31+16 +repage "$work/name1.png"
 convert "$work/wine-list.png" -crop 135x12+31+32 +repage "$work/name2.png"
