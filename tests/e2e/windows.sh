@@ -171,6 +171,9 @@ done
 shot end
 echo "     $lost message boxes answered"
 check "a lost life shows its message box" test "$lost" -ge 1
+# Enemy 1's touch rewrites the lives caption while the box is open: a piece at the window's
+# bottom-left corner, which must show its own rows.
+check "  with the lives label beside it, in red" test "$(count box FF0000 "$X" $((top + 386)) 140 28)" -gt 20
 check "the highscore entry asks whether to enter the list" test "$asked" = 1
 check "then asks for a name" test -n "$entry"
 if [[ -n "$entry" ]]; then
