@@ -9,6 +9,7 @@
 #include "sim/Inputs.h"
 #include "sim/Tokens.h"
 #include "toolkit/Form.h"
+#include "toolkit/SideScene.h"
 #include "windows/Wusel.h"
 
 namespace wuselix::sim {
@@ -234,11 +235,12 @@ const std::vector<Runner::Verb>& Runner::verbs() {
          }},
         {"snapshot", false,
          [](R r, C c) -> std::string {
-             return c.args.size() == 2 && formAt(r, c, 0) && formAt(r, c, 0)->surface() ? ""
-                                                                                      : "snapshot FORM FILE";
+             return c.args.size() == 2 && formAt(r, c, 0) ? "" : "snapshot FORM FILE";
          },
          [](Runner& r, C c) {
-             return writePpm(c.args[1].text, *r.app_->form(c.args[0].text)->surface()) ||
+             // A side window has no surface: its snapshot is what the core draws of it.
+             Form& form = *r.app_->form(c.args[0].text);
+             return writePpm(c.args[1].text, form.surface() ? *form.surface() : sideScene(form)) ||
                     r.fail(c, "cannot write " + shortened(c.args[1].text));
          }},
     };

@@ -4,6 +4,7 @@
 
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
+#include "toolkit/SideScene.h"
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualKeys.h"
@@ -49,29 +50,9 @@ private:
     POINT origin_;
 };
 
-namespace {
-const Pixel kHighlight = 0xFFFFFF, kShadow = 0x808080;  // clBtnHighlight, clBtnShadow
-
-// A panel's or bevel's lines: light above and left, dark below and right, or the reverse.
-void drawBevel(Surface& s, const Frame& f) {
-    const Rect b = f.boxOnWindow();
-    const bool raised = f.Style == FrameStyle::RaisedPanel;
-    const Pixel upperLeft = raised ? kHighlight : kShadow, lowerRight = raised ? kShadow : kHighlight;
-    s.fill(Rect{b.left, b.bottom - 1, b.right, b.bottom}, lowerRight);
-    s.fill(Rect{b.right - 1, b.top, b.right, b.bottom}, lowerRight);
-    s.fill(Rect{b.left, b.top, b.right - (b.width() > 2), b.top + 1}, upperLeft);
-    s.fill(Rect{b.left, b.top, b.left + 1, b.bottom - (b.height() > 2)}, upperLeft);
-}
-
-bool native(const Control& c) {
-    return dynamic_cast<const Button*>(&c) || dynamic_cast<const Edit*>(&c) || dynamic_cast<const PageControl*>(&c) ||
-           dynamic_cast<const TabSheet*>(&c);
-}
-}  // namespace
-
 SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
     make(nullptr);
-    scene_ = drawScene();
+    scene_ = sideScene(form_);
     dib_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     dib_.bmiHeader.biWidth = scene_.width();
     dib_.bmiHeader.biHeight = -scene_.height();
@@ -79,7 +60,7 @@ SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
     dib_.bmiHeader.biBitCount = 32;
     dib_.bmiHeader.biCompression = BI_RGB;
     for (Control* c : form.controls()) {
-        if (natives_.count(c) || !native(*c) || dynamic_cast<TabSheet*>(c)) continue;
+        if (natives_.count(c) || !drawnByPlatform(*c) || dynamic_cast<TabSheet*>(c)) continue;
         HWND parent = hwnd();
         POINT origin{0, 0};
         for (const Control* p = c->Parent(); p; p = p->Parent())
@@ -106,7 +87,12 @@ HWND SideWindow::build(Control& c, HWND parent, POINT origin) {
         SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.controlFont()), TRUE);
         return w;
     };
-    if (auto* b = dynamic_cast<Button*>(&c)) return make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
+    if (auto* b = dynamic_cast<Button*>(&c)) {
+        HWND w = make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
+        if (b->Kind == Button::BitBtnKind::bkOK)
+            SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shell_.okGlyph()));
+        return w;
+    }
     if (auto* e = dynamic_cast<Edit*>(&c)) {
         HWND w = make(WS_EX_CLIENTEDGE, L"EDIT", e->Text, WS_TABSTOP | ES_AUTOHSCROLL);
         if (e->MaxLength > 0) SendMessageW(w, EM_LIMITTEXT, static_cast<WPARAM>(e->MaxLength), 0);
@@ -125,27 +111,6 @@ HWND SideWindow::build(Control& c, HWND parent, POINT origin) {
     return tabs;
 }
 
-bool SideWindow::shown(const Control& c) const {
-    for (const Control* p = &c; p; p = p->Parent()) {
-        if (!p->Visible()) return false;
-        if (auto* page = dynamic_cast<const TabSheet*>(p))
-            if (auto* pc = dynamic_cast<const PageControl*>(page->Parent()); pc && pc->ActivePage != page) return false;
-    }
-    return true;
-}
-
-Surface SideWindow::drawScene() const {
-    Surface s(form_.ClientWidth(), form_.ClientHeight(), toPixel(form_.BackColor));
-    const Rect all = s.bounds();
-    for (const Control* c : form_.controls()) {
-        if (!shown(*c)) continue;
-        if (auto* f = dynamic_cast<const Frame*>(c)) drawBevel(s, *f);
-        else if (dynamic_cast<const TabSheet*>(c)) s.fill(c->boxOnWindow(), toPixel(form_.BackColor));
-        else if (!native(*c)) c->paint(s, all, form_.textRenderer());
-    }
-    return s;
-}
-
 void SideWindow::paintScene(HDC dc, POINT origin) const {
     RECT client;
     GetClientRect(WindowFromDC(dc), &client);
@@ -158,7 +123,7 @@ void SideWindow::refresh() {
     if (!IsWindowVisible(hwnd()) && !form_.Visible()) return;
     syncing_ = true;
     for (auto& [c, w] : natives_) {
-        ShowWindow(w, shown(*c) ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(w, shownOnSideWindow(*c) ? SW_SHOWNA : SW_HIDE);
         EnableWindow(w, c->Enabled());
         if (auto* e = dynamic_cast<Edit*>(c)) {
             std::wstring now(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
@@ -170,8 +135,8 @@ void SideWindow::refresh() {
                     SendMessageW(w, TCM_SETCURSEL, i, 0);
         }
     }
-    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), shown(*page) ? SW_SHOWNA : SW_HIDE);
-    Surface now = drawScene();
+    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), shownOnSideWindow(*page) ? SW_SHOWNA : SW_HIDE);
+    Surface now = sideScene(form_);
     if (!(now == scene_)) {
         scene_ = std::move(now);
         InvalidateRect(hwnd(), nullptr, FALSE);

@@ -34,8 +34,6 @@ protected:
 private:
     class Page;
     HWND build(Control& c, HWND parent, POINT origin);
-    bool shown(const Control& c) const;  // visible, and on the active page if on a page
-    Surface drawScene() const;
     void command(WPARAM wp, HWND from);
 
     std::map<Control*, HWND> natives_;

@@ -7,6 +7,7 @@
 #include "shell/InputLine.h"
 #include "shell/Presentation.h"
 #include "toolkit/VirtualKeys.h"
+#include "win/ShowPixels.h"
 #include "win/WinShell.h"
 
 namespace wuselix {
@@ -14,13 +15,6 @@ namespace wuselix {
 SurfaceWindow::SurfaceWindow(Form& form, WinShell& shell, TForm1* game) : FormWindow(form, shell) {
     if (game) menu_ = std::make_unique<MainMenu>(*game, shell);
     make(menu_ ? menu_->handle() : nullptr);
-    const Surface& s = *form_.surface();
-    dib_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    dib_.bmiHeader.biWidth = s.width();
-    dib_.bmiHeader.biHeight = -s.height();  // top row first, as the surface holds them
-    dib_.bmiHeader.biPlanes = 1;
-    dib_.bmiHeader.biBitCount = 32;
-    dib_.bmiHeader.biCompression = BI_RGB;
 }
 
 Rect SurfaceWindow::target() const {
@@ -70,9 +64,8 @@ void SurfaceWindow::paint() {
         const int32_t sy = sourceOf(in.top - t.top, s.height(), t.height());
         const int32_t sr = sourceOf(in.right - 1 - t.left, s.width(), t.width()) + 1;
         const int32_t sb = sourceOf(in.bottom - 1 - t.top, s.height(), t.height()) + 1;
-        const Rect shown = onWindow(Rect{sx, sy, sr, sb}, s.width(), s.height(), t);
-        StretchDIBits(dc, shown.left, shown.top, shown.width(), shown.height(), sx, s.height() - sb, sr - sx,
-                      sb - sy, s.data(), &dib_, DIB_RGB_COLORS, SRCCOPY);
+        const Rect source{sx, sy, sr, sb};
+        showPixels(dc, s, source, onWindow(source, s.width(), s.height(), t));
     }
     EndPaint(hwnd(), &ps);
     shell_.countFrame();

@@ -29,7 +29,6 @@ private:
     void toggleFullScreen();
 
     std::unique_ptr<MainMenu> menu_;
-    BITMAPINFO dib_{};
     bool fullScreen_ = false;
     WINDOWPLACEMENT normal_{};  // the place to go back to from full screen
 };

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "game/TForm1.h"
 #include "shell/InputLine.h"
+#include "shell/OkGlyph.h"
 #include "win/SideWindow.h"
 #include "win/Sound.h"
 #include "win/SurfaceWindow.h"
@@ -35,14 +37,47 @@ LRESULT WinShell::Clock::handle(UINT msg, WPARAM wp, LPARAM lp) {
     return 0;
 }
 
+namespace {
+// The OK buttons' check mark as an icon with an alpha channel.
+HICON makeOkGlyph() {
+    BITMAPV5HEADER header{};
+    header.bV5Size = sizeof header;
+    header.bV5Width = kOkGlyphSize;
+    header.bV5Height = -kOkGlyphSize;  // top-down, as the pixels come
+    header.bV5Planes = 1;
+    header.bV5BitCount = 32;
+    header.bV5Compression = BI_BITFIELDS;
+    header.bV5RedMask = 0x00FF0000;
+    header.bV5GreenMask = 0x0000FF00;
+    header.bV5BlueMask = 0x000000FF;
+    header.bV5AlphaMask = 0xFF000000;
+    void* bits = nullptr;
+    HDC screen = GetDC(nullptr);
+    HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    const auto pixels = okGlyphPixels();
+    std::memcpy(bits, pixels.data(), sizeof pixels);
+    HBITMAP mask = CreateBitmap(kOkGlyphSize, kOkGlyphSize, 1, 1, nullptr);  // unused beside the alpha
+    ICONINFO info{TRUE, 0, 0, mask, colour};
+    HICON icon = CreateIconIndirect(&info);
+    DeleteObject(mask);
+    DeleteObject(colour);
+    return icon;
+}
+}  // namespace
+
 WinShell::WinShell(ScoreStore& store) : store_(store) {
     QueryPerformanceFrequency(&frequency_);
     // The platform's classic dialog font, 8 points.
     font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                         CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    okGlyph_ = makeOkGlyph();
 }
 
-WinShell::~WinShell() { DeleteObject(font_); }
+WinShell::~WinShell() {
+    DeleteObject(font_);
+    DestroyIcon(okGlyph_);
+}
 
 int64_t WinShell::wallNs() {
     LARGE_INTEGER now;

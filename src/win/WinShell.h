@@ -49,6 +49,8 @@ public:
     std::function<bool(const MSG&)> messageFilter;
     // The font of the native controls.
     HFONT controlFont() const { return font_; }
+    // The check mark beside the caption of an OK button.
+    HICON okGlyph() const { return okGlyph_; }
 
     // Host
     void showMessage(std::string_view text) override;
@@ -92,6 +94,7 @@ private:
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::string gameCaption_;  // as the game window's title bar shows it
     HFONT font_;
+    HICON okGlyph_;
     LARGE_INTEGER frequency_{};
     int64_t frames_ = 0;
 };

@@ -11,12 +11,7 @@ shot() { import -window root "$work/$1.png"; }
 # The colour of a screen pixel as RRGGBB.
 pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | tr -d '#'; }
 
-# The sound server with a null sink whose monitor we record.
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-    -L "module-null-sink sink_name=testsink" -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink testsink
+null_sink
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &

@@ -21,3 +21,33 @@ await() {
 }
 # shown TITLE: whether a window with exactly this title is on the screen.
 shown() { [[ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" ]]; }
+# null_sink: a sound server of this run whose default sink is the null sink testsink; what
+# it plays is recorded from testsink.monitor.
+null_sink() {
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
+        -L "module-null-sink sink_name=testsink" -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl set-default-sink testsink
+}
+# The stretches of sound in a WAVE file, one line each: its start, its length and the
+# longest quiet moment inside it, in ms. Sound is a 10 ms window louder than -40 dBFS; quiet
+# under a second long lies inside a stretch, longer quiet ends it.
+segments() {
+    sox "$1" -c 1 -r 44100 -t dat - 2>/dev/null | awk '
+        !/^;/ { sum += $2 * $2; if (++n == 441) { loud[w++] = sqrt(sum / 441) > 0.01; sum = 0; n = 0 } }
+        END {
+            first = -1
+            for (i = 0; i <= w; ++i) {
+                if (i < w && !loud[i]) continue
+                if (first >= 0 && (i == w || i - last > 100)) {
+                    printf "%d %d %d\n", first * 10, (last - first + 1) * 10, hole * 10
+                    first = -1
+                }
+                if (i == w) break
+                if (first < 0) { first = i; hole = 0 }
+                else if (i - last - 1 > hole) hole = i - last - 1
+                last = i
+            }
+        }'
+}

@@ -10,37 +10,11 @@ recordings=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
 source "$here/harness.sh"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --system=false \
-    -L "module-null-sink sink_name=testsink" -L module-native-protocol-unix >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl set-default-sink testsink
+null_sink
 Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-
-# The stretches of sound in a WAVE file, one line each: its start, its length and the
-# longest quiet moment inside it, in ms. Sound is a 10 ms window louder than -40 dBFS; quiet
-# under a second long lies inside a stretch, longer quiet ends it.
-segments() {
-    sox "$1" -c 1 -r 44100 -t dat - 2>/dev/null | awk '
-        !/^;/ { sum += $2 * $2; if (++n == 441) { loud[w++] = sqrt(sum / 441) > 0.01; sum = 0; n = 0 } }
-        END {
-            first = -1
-            for (i = 0; i <= w; ++i) {
-                if (i < w && !loud[i]) continue
-                if (first >= 0 && (i == w || i - last > 100)) {
-                    printf "%d %d %d\n", first * 10, (last - first + 1) * 10, hole * 10
-                    first = -1
-                }
-                if (i == w) break
-                if (first < 0) { first = i; hole = 0 }
-                else if (i - last - 1 > hole) hole = i - last - 1
-                last = i
-            }
-        }'
-}
 
 # What each recording sounds like by itself, measured the same way.
 declare -A length quiet
