@@ -2,36 +2,15 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/ModalBox.h"
+#include "toolkit/SideScene.h"
 #include "toolkit/Widgets.h"
 #include "web/Page.h"
 
 namespace wuselix {
 
-namespace {
-
-// What the page shows as HTML rather than as drawn pixels.
-bool isWidget(const Control* c) {
-    return dynamic_cast<const Button*>(c) || dynamic_cast<const Edit*>(c) ||
-           dynamic_cast<const PageControl*>(c) || dynamic_cast<const TabSheet*>(c) ||
-           dynamic_cast<const Frame*>(c);
-}
-
-}  // namespace
-
-bool SideView::visibleNow(const Control& c) {
-    if (!c.showing()) return false;
-    for (const Control* p = c.Parent(); p; p = p->Parent())
-        if (auto* page = dynamic_cast<const TabSheet*>(p))
-            if (auto* tabs = dynamic_cast<const PageControl*>(page->Parent()); tabs && tabs->ActivePage != page)
-                return false;
-    return true;
-}
-
 void SideView::sync() {
     if (!form_.Visible()) return;
-    Surface s(form_.ClientWidth(), form_.ClientHeight(), toPixel(form_.BackColor));
-    for (const Control* c : form_.controls())
-        if (visibleNow(*c) && !isWidget(c)) c->paint(s, c->boxOnWindow(), form_.textRenderer());
+    Surface s = sideScene(form_);
     if (!(s == drawn_)) {
         drawn_ = s;
         page::present(index_, drawn_.data(), drawn_.width(), drawn_.height(), 0, 0, drawn_.width(),
@@ -50,13 +29,12 @@ std::string SideView::describeWidgets() const {
         const char* kind = dynamic_cast<const Button*>(c)        ? "button"
                            : dynamic_cast<const Edit*>(c)        ? "edit"
                            : dynamic_cast<const PageControl*>(c) ? "tabs"
-                           : dynamic_cast<const Frame*>(c)       ? "frame"
                                                                  : nullptr;
         if (!kind) continue;
         const Rect box = c->boxOnWindow();
         out += std::to_string(i) + "\t" + kind + "\t" + std::to_string(box.left) + "\t" +
                std::to_string(box.top) + "\t" + std::to_string(box.width()) + "\t" +
-               std::to_string(box.height()) + "\t" + (visibleNow(*c) ? "1" : "0") + "\t" +
+               std::to_string(box.height()) + "\t" + (shownOnSideWindow(*c) ? "1" : "0") + "\t" +
                (c->Enabled() ? "1" : "0") + "\t";
         if (auto* b = dynamic_cast<const Button*>(c)) out += shownCaption(b->Caption);
         if (auto* e = dynamic_cast<const Edit*>(c)) out += e->Text;

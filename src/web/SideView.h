@@ -1,7 +1,7 @@
 #pragma once
-// A side window (help, cheat console, highscore list) in the page: its scene objects drawn
-// onto a surface of its client size exactly as the core draws them, its buttons, edit lines
-// and tabs described to the page, which shows them as HTML over the drawing.
+// A side window (help, cheat console, highscore list) in the page: drawn as the core draws it
+// (its panels and bevels included), its buttons, edit lines and tabs described to the page,
+// which shows them as HTML over the drawing.
 #include <cstdint>
 #include <string>
 
@@ -9,7 +9,6 @@
 
 namespace wuselix {
 
-class Control;
 class Form;
 
 class SideView {
@@ -17,8 +16,6 @@ public:
     SideView(Form& form, int32_t index) : form_(form), index_(index) {}
     // Sends what changed since the last call while the window is shown.
     void sync();
-    // Shown and, when it lies on a page of tabs, on the page chosen now.
-    static bool visibleNow(const Control& c);
 
 private:
     std::string describeWidgets() const;

@@ -12,6 +12,7 @@
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
+#include "toolkit/SideScene.h"
 #include "toolkit/Widgets.h"
 #include "web/DemoStage.h"
 #include "windows/Wusel.h"
@@ -149,7 +150,7 @@ void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
     const auto& controls = form.controls();
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
-        if (!SideView::visibleNow(*c) || !c->boxOnWindow().contains(x, y)) continue;
+        if (!shownOnSideWindow(*c) || !c->boxOnWindow().contains(x, y)) continue;
         if (c->Enabled()) driver_.input(componentLine("click", *c), [c] { c->click(); });
         return;
     }

@@ -29,15 +29,15 @@ function runnerSurface(script, form) {
     return { width: Number(w), height: Number(h), rgb: ppm.subarray(ppm.length - w * h * 3) };
 }
 
-// The canvas's pixels as RGB bytes.
-async function canvasSurface(page, id) {
-    const { width, height, data } = await page.evaluate((id) => {
-        const c = document.getElementById(id);
+// The pixels of the canvas a CSS selector finds, as RGB bytes.
+async function canvasSurface(page, selector) {
+    const { width, height, data } = await page.evaluate((selector) => {
+        const c = document.querySelector(selector);
         const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
         const rgb = [];
         for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
         return { width: c.width, height: c.height, data: rgb };
-    }, id);
+    }, selector);
     return { width, height, rgb: Buffer.from(data) };
 }
 
@@ -133,7 +133,7 @@ try {
     check(differingPixels(intro, runnerSurface('', 'Form4')) === 0, 'the intro\'s first frame equals the runner\'s');
     console.log(`click to the intro's first frame: ${(await page.evaluate(() => window.wuselixFigures.introFrameMs)).toFixed(1)} ms`);
     await new Promise((r) => setTimeout(r, 1500));
-    const later = await canvasSurface(page, 'intro');
+    const later = await canvasSurface(page, '#intro');
     check(differingPixels(intro, later) > 0, 'the intro moves on');
     const music = await page.evaluate(() => window.soundsStarted);
     check(music.length > 0 && music[0].loop && music[0].seconds > 0.1,
@@ -151,7 +151,7 @@ try {
     // that moved on in the time the page took.
     await chooseMenu(page, 'Neues Spiel');
     await new Promise((r) => setTimeout(r, 100));
-    const started = await canvasSurface(page, 'playfield');
+    const started = await canvasSurface(page, '#playfield');
     const runnerStart = runnerSurface('keyup Form4 27\nmenu NeuesSpiel1\nadvance 60', 'Form1');
     const off = differingPixels(started, runnerStart);
     check(off < started.width * started.height / 50, `a new game's playfield is the runner's but for moving sprites (${off} pixels differ)`);
@@ -160,7 +160,7 @@ try {
     await page.keyboard.down('ArrowLeft');
     await new Promise((r) => setTimeout(r, 400));
     await page.keyboard.up('ArrowLeft');
-    const moved = await canvasSurface(page, 'playfield');
+    const moved = await canvasSurface(page, '#playfield');
     check(differingPixels(started, moved) > 0, 'the arrow key changes the playfield');
     check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0), 'the page never scrolls');
     await page.screenshot({ path: join(out, 'game.png') });
@@ -173,9 +173,9 @@ try {
             buttons: [...d.querySelectorAll('.buttons button')].map((b) => b.textContent) }));
         check(question.buttons.join(',') === 'Ja,Nein', `a Yes/No box asks: ${question.text}`);
         await page.screenshot({ path: join(out, `box-${name}.png`) });
-        const behind = await canvasSurface(page, 'playfield');
+        const behind = await canvasSurface(page, '#playfield');
         await new Promise((r) => setTimeout(r, 500));
-        check(differingPixels(behind, await canvasSurface(page, 'playfield')) > 0, 'the timers go on behind the open box');
+        check(differingPixels(behind, await canvasSurface(page, '#playfield')) > 0, 'the timers go on behind the open box');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.querySelector('.preset').hidden && document.querySelector('dialog[open]'));
         await page.$eval('dialog .preset', (input) => { input.value = ''; });
@@ -188,19 +188,18 @@ try {
     await page.waitForFunction(() => localStorage.getItem('Wuselix/1.0/High/1'), { timeout: 5000 }).catch(() => {});
     check((await stored() ?? '').startsWith('Erika}'), `the entry lands in localStorage (${await stored()})`);
 
-    // The highscore window shows the list, drawn by the core, and its close box hides it.
+    // The highscore window shows the list as the runner draws it from the same record, its
+    // lines cut off at the panel; its close box hides it.
     await chooseMenu(page, 'Highscore');
     await page.waitForFunction(() => [...document.querySelectorAll('.side')].some((w) => !w.hidden));
     await new Promise((r) => setTimeout(r, 200));
-    const list = await page.evaluate(() => {
-        const win = [...document.querySelectorAll('.side')].find((w) => !w.hidden);
-        const c = win.querySelector('canvas');
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        const colours = new Set();
-        for (let i = 0; i < d.length; i += 4) colours.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
-        return { caption: win.querySelector('.caption').textContent, width: c.width, colours: colours.size };
-    });
-    check(list.width > 0 && list.colours >= 2, `the window "${list.caption}" shows a drawn list (${list.colours} colours)`);
+    const caption = await page.evaluate(() =>
+        [...document.querySelectorAll('.side')].find((w) => !w.hidden).querySelector('.caption').textContent);
+    const shownList = await canvasSurface(page, '.side:not([hidden]) canvas');
+    const runnerList = runnerSurface(`set Store.1 ${JSON.stringify(await stored())}\nkeyup Form4 27\nmenu Highscor1`, 'Form5');
+    const listOff = differingPixels(shownList, runnerList);
+    check(caption === 'Highscore' && listOff === 0,
+          `the window "${caption}" shows the list as the runner draws it (${listOff} pixels differ)`);
     await page.screenshot({ path: join(out, 'highscore.png') });
     await page.evaluate(() => [...document.querySelectorAll('.side')].find((w) => !w.hidden).querySelector('.close').click());
     const closed = await page.waitForFunction(() => [...document.querySelectorAll('.side')].every((w) => w.hidden),
@@ -280,10 +279,10 @@ async function dropTests(page) {
     await page.screenshot({ path: join(out, 'replay-unusable.png') });
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => !document.querySelector('dialog[open]'));
-    const behind = await canvasSurface(page, 'playfield');
+    const behind = await canvasSurface(page, '#playfield');
     await new Promise((r) => setTimeout(r, 500));
     check(await page.evaluate(() => window.notReloaded === true) &&
-          differingPixels(behind, await canvasSurface(page, 'playfield')) > 0, 'the game goes on as it was');
+          differingPixels(behind, await canvasSurface(page, '#playfield')) > 0, 'the game goes on as it was');
 
     const recording = readFileSync(join(dirname(fileURLToPath(import.meta.url)), 'lost_life.wsim'), 'utf8');
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), dropFile(page, 'lost_life.wsim', recording)]);
@@ -300,7 +299,7 @@ async function dropTests(page) {
     const end = await page.$eval('#replay', (p) => ({ code: p.dataset.code, text: p.textContent }));
     check(end.code === '0' && /alle Prüfungen der Aufnahme stimmen/.test(end.text), `the end of the replay is told: ${end.text}`);
     check(!(await page.$('dialog[open]')), 'the replay closed its box');
-    const off = differingPixels(await canvasSurface(page, 'playfield'), runnerSurface(recording, 'Form1'));
+    const off = differingPixels(await canvasSurface(page, '#playfield'), runnerSurface(recording, 'Form1'));
     check(off === 0, `the replay ends on the runner's pixels (${off} differ)`);
     await page.screenshot({ path: join(out, 'replay-ended.png') });
     check(await highscores(page) === list, 'the replay keeps its own list');
