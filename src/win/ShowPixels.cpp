@@ -2,14 +2,19 @@
 
 namespace wuselix {
 
+BITMAPINFO topDownPicture(int32_t width, int32_t height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // a negative height: the top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 void showPixels(HDC dc, const Surface& s, const Rect& source, const Rect& onWindow) {
-    BITMAPINFO rows{};
-    rows.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    rows.bmiHeader.biWidth = s.width();
-    rows.bmiHeader.biHeight = -source.height();  // top row first, as the surface holds them
-    rows.bmiHeader.biPlanes = 1;
-    rows.bmiHeader.biBitCount = 32;
-    rows.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO rows = topDownPicture(s.width(), source.height());
     const Pixel* first = s.data() + static_cast<size_t>(source.top) * static_cast<size_t>(s.width());
     StretchDIBits(dc, onWindow.left, onWindow.top, onWindow.width(), onWindow.height(), source.left, 0,
                   source.width(), source.height(), first, &rows, DIB_RGB_COLORS, SRCCOPY);

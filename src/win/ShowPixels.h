@@ -11,6 +11,10 @@
 
 namespace wuselix {
 
+// The platform's description of a picture of 32-bit pixels, top row first, as a surface
+// holds them.
+BITMAPINFO topDownPicture(int32_t width, int32_t height);
+
 void showPixels(HDC dc, const Surface& s, const Rect& source, const Rect& onWindow);
 
 }  // namespace wuselix

@@ -9,6 +9,7 @@
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
+#include "win/ShowPixels.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 
@@ -53,12 +54,7 @@ private:
 SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
     make(nullptr);
     scene_ = sideScene(form_);
-    dib_.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    dib_.bmiHeader.biWidth = scene_.width();
-    dib_.bmiHeader.biHeight = -scene_.height();
-    dib_.bmiHeader.biPlanes = 1;
-    dib_.bmiHeader.biBitCount = 32;
-    dib_.bmiHeader.biCompression = BI_RGB;
+    dib_ = topDownPicture(scene_.width(), scene_.height());
     for (Control* c : form.controls()) {
         if (natives_.count(c) || !drawnByPlatform(*c) || dynamic_cast<TabSheet*>(c)) continue;
         HWND parent = hwnd();
