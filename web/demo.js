@@ -39,10 +39,16 @@ export class Demo {
         this.send(DEMO, 0, 0, 0);
     }
 
-    // The program found the dropped file usable.
+    // The program found the dropped file usable; false when the tab cannot keep it (a full or
+    // disabled storage), which the program tells.
     replay() {
-        sessionStorage.setItem(KEPT, JSON.stringify(this.dropped));
+        try {
+            sessionStorage.setItem(KEPT, JSON.stringify(this.dropped));
+        } catch {
+            return false;
+        }
         location.reload();
+        return true;
     }
 
     print(line) {

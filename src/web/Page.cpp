@@ -46,7 +46,7 @@ EM_JS(int32_t, wx_file, (int kept, int text, char* buf, int32_t cap), {
     stringToUTF8(s, buf, cap);
     return lengthBytesUTF8(s);
 });
-EM_JS(void, wx_replay, (), { Module.wx.replay(); });
+EM_JS(int32_t, wx_replay, (), { return Module.wx.replay() ? 1 : 0; });
 EM_JS(void, wx_ended, (int32_t code), { Module.wx.ended(code); });
 EM_JS(int32_t, wx_page_width, (), { return Module.wx.pageWidth(); });
 EM_JS(int32_t, wx_page_height, (), { return Module.wx.pageHeight(); });
@@ -104,7 +104,7 @@ File file(bool kept) {
 
 File dropped() { return file(false); }
 File kept() { return file(true); }
-void replay() { wx_replay(); }
+bool replay() { return wx_replay() != 0; }
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top) {
     wx_show_form(form, visible, std::string(caption).c_str(), left, top);

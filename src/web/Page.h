@@ -26,8 +26,9 @@ struct File {
 };
 File dropped();
 File kept();
-// The page reloads and replays the recording dropped last.
-void replay();
+// The page keeps the recording dropped last for the tab, reloads and replays it; false when
+// the browser cannot keep it (its storage full or disabled) and nothing happens.
+bool replay();
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top);
 void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x,

@@ -31,10 +31,12 @@ public:
 };
 
 // A recording of the page's, read and checked; why it cannot be replayed in error.
+const std::string kUnplayable = "Diese Aufnahme lässt sich nicht abspielen:\n";
+
 std::unique_ptr<Replay> replayOf(const page::File& file, std::string& error) {
     sim::TextSource in(file.text);
     auto replay = Replay::read(in, file.name, Replay::Pace::real, error);
-    if (!replay) error = "Diese Aufnahme lässt sich nicht abspielen:\n" + error;
+    if (!replay) error = kUnplayable + error;
     return replay;
 }
 }  // namespace
@@ -158,7 +160,12 @@ void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
 
 void WebShell::offerReplay() {
     std::string error;
-    if (replayOf(page::dropped(), error)) return page::replay();
+    const page::File file = page::dropped();
+    if (replayOf(file, error)) {
+        if (page::replay()) return;
+        error = kUnplayable + file.name +
+                ": der Browser kann sie nicht für das Neuladen aufbewahren (sein Speicher ist voll oder gesperrt)";
+    }
     driver_.catchUp();
     driver_.perform([&] { showError(error); });
 }

@@ -284,7 +284,22 @@ async function dropTests(page) {
     check(await page.evaluate(() => window.notReloaded === true) &&
           differingPixels(behind, await canvasSurface(page, '#playfield')) > 0, 'the game goes on as it was');
 
+    // A usable recording the tab cannot keep for the reload (its storage full) is told too.
     const recording = readFileSync(join(dirname(fileURLToPath(import.meta.url)), 'lost_life.wsim'), 'utf8');
+    await page.evaluate(() => {
+        window.keep = Storage.prototype.setItem;
+        Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    await dropFile(page, 'lost_life.wsim', recording);
+    await page.waitForSelector('dialog[open] .icon.error', { timeout: 5000 });
+    const unkept = await page.$eval('dialog .text', (t) => t.textContent);
+    check(unkept.includes('lost_life.wsim: der Browser kann sie nicht für das Neuladen aufbewahren'),
+          `a recording the tab cannot keep is told: ${unkept.replace(/\n/g, ' ')}`);
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    await page.evaluate(() => { Storage.prototype.setItem = window.keep; });
+    check(await page.evaluate(() => window.notReloaded === true), 'and the game goes on without a reload');
+
     await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), dropFile(page, 'lost_life.wsim', recording)]);
     await page.waitForSelector('#cover:not([disabled])');
     check(/lost_life\.wsim/.test(await page.$eval('#cover', (b) => b.textContent)), 'after the reload the cover offers the replay');
