@@ -4,7 +4,6 @@
 // program. At real speed for watching, or as fast as the windows can present for timing
 // them. The player can only stop it (Esc, a close box).
 #include <deque>
-#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
