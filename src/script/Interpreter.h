@@ -27,8 +27,9 @@ class SimHost;
 // far from the end of the clock's range, and a script cannot ask for a run that never ends.
 inline constexpr int64_t kMaxAdvanceMs = 3'600'000;
 // The most virtual time a whole script may ask for, its advances and the time its replies
-// keep boxes open together: a day, more than any session a recording keeps, and a few
-// seconds of the runner's time, so that a script of nothing but long advances fails at once.
+// keep boxes open together: a day, more than any session a recording keeps, and well under
+// a minute of the runner's time, so that a script of nothing but long advances is refused
+// before it runs instead of keeping the runner busy for days.
 inline constexpr int64_t kMaxScriptMs = 24 * kMaxAdvanceMs;
 
 class Interpreter {

@@ -19,7 +19,8 @@ struct Outcome {
     std::string output;
 };
 
-// Runs the desktop program offscreen with args; its exit status and both its outputs.
+// Runs the desktop program offscreen with args; its exit status and both its outputs. Its
+// runtime folder is its own and gone afterwards.
 Outcome wuselix(const std::string& args) {
     const fs::path runtime = fs::temp_directory_path() / ("wuselix-demo-run-" + std::to_string(getpid()));
     fs::create_directories(runtime);
@@ -32,6 +33,7 @@ Outcome wuselix(const std::string& args) {
     while (size_t n = fread(buf, 1, sizeof buf, p)) o.output.append(buf, n);
     const int status = pclose(p);
     o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove_all(runtime);
     return o;
 }
 
@@ -59,6 +61,9 @@ TEST_F(DemoFiles, UnusableReplaysAreRefusedNamingTheLine) {
         {"set Form9.Tag 1\n", "line 1: bad path or value"},
         {"reply confirm maybe\n", "line 1: bad reply"},
         {"click Form1 NoSuchLabel\n", "line 1: no control NoSuchLabel"},
+        // What the runner's host keeps, the desktop program's windows cannot answer.
+        {"advance 10\nexpect Box.Kind none\n", "line 2: Box.Kind is known to wuselix-sim only"},
+        {"print Sound.Name\n", "line 1: Sound.Name is known to wuselix-sim only"},
     };
     for (const char* option : {"--play", "--timedemo"})
         for (const Case& c : cases) {

@@ -136,6 +136,22 @@ TEST(Judge, BadInputIsRefusedWithinBounds) {
     for (const Case& c : cases) expectRun(c, 2);
 }
 
+// A script asks for a day of virtual time at most, its advances and the time its replies keep
+// boxes open together: past that it is refused with the line that passes the day, before
+// anything runs, so that a file of nothing but long advances cannot keep the runner busy.
+TEST(Judge, AScriptAsksForADayOfVirtualTimeAtMost) {
+    std::string day;
+    for (int hour = 0; hour < 24; ++hour) day += "advance 3600000\n";
+    const std::string tooMuch = "ERROR line 25: the script asks for more than 86400000 ms of virtual time\n";
+    expectRun({day + "print App.Time\n", "App.Time = 86400000\n"}, 0);
+    expectRun({day + "advance 1\n", tooMuch}, 2);
+    expectRun({day + "reply message ok after 1\n", tooMuch}, 2);
+    expectRun({day + "reply input \"x\" after 0\nprint App.Time\n", "App.Time = 86400000\n"}, 0);
+    std::string hostile;
+    while (hostile.size() < (size_t{8} << 20) - 16) hostile += "advance 3600000\n";
+    expectRun({hostile, tooMuch}, 2);
+}
+
 TEST(Judge, TheLongestLinesAndDurationsAreAccepted) {
     expectRun({"#" + std::string(4095, 'x') + "\nreply message ok after 3600000\nprint App.Time\n",
                "App.Time = 0\n"},
