@@ -69,14 +69,19 @@ struct Interpreter::Verb {
         : name(name), acts(acts), ofRunner(ofRunner), check(check), action(action) {}
 
     std::string_view name;
-    bool acts;      // it acts on the program, so once the program has ended it does nothing
+    bool acts;  // it acts on the program, so once the program has ended it does nothing
     bool ofRunner;  // a check of what only the headless runner keeps: logged boxes and sounds, pixels
-    Check check;    // why the command is malformed, or empty; run before anything runs
+    Check check;  // why the command is malformed, or empty; run before anything runs
     Action action;  // runs the checked command
 };
 
-Interpreter::Interpreter(Wusel& app, ScoreStore& store, Replies& replies, SimHost* host, Venue& venue, Print out)
-    : app_(app), replies_(replies), host_(host), venue_(venue), paths_(app, store, state_, host),
+Interpreter::Interpreter(Wusel& app, ScoreStore& store, Replies& replies, SimHost* host, Venue& venue,
+                         Print out)
+    : app_(app),
+      replies_(replies),
+      host_(host),
+      venue_(venue),
+      paths_(app, store, state_, host),
       judge_(std::move(out)) {}
 
 const std::vector<Interpreter::Verb>& Interpreter::verbs() {
@@ -105,8 +110,8 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
     static constexpr auto checkControl = [](P p, C c) -> std::string {
         if (c.args.size() != 2 || !formAt(p, c, 0)) return c.verb + " FORM NAME";
         return dynamic_cast<Control*>(formAt(p, c, 0)->find(c.args[1].text))
-                   ? ""
-                   : "no control " + shortened(c.args[1].text);
+            ? ""
+            : "no control " + shortened(c.args[1].text);
     };
     static constexpr auto checkForm = [](P p, C c) -> std::string {
         return c.args.size() == 1 && formAt(p, c, 0) ? "" : c.verb + " FORM";
@@ -133,8 +138,8 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
         {"advance", true, false,
          [](P, C c) -> std::string {
              return c.args.size() == 1 && duration(c.args[0])
-                        ? ""
-                        : "advance MS, from 0 to " + std::to_string(kMaxAdvanceMs);
+                 ? ""
+                 : "advance MS, from 0 to " + std::to_string(kMaxAdvanceMs);
          },
          [](I r, C c) { r.venue_.advance(*number(c.args[0])); }},
         {"keydown", true, false, checkKey, act},
@@ -145,8 +150,8 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
          [](P p, C c) -> std::string {
              if (c.args.size() != 1) return "menu NAME";
              return dynamic_cast<MenuItem*>(p.app().Form1->find(c.args[0].text))
-                        ? ""
-                        : "no menu item " + shortened(c.args[0].text);
+                 ? ""
+                 : "no menu item " + shortened(c.args[0].text);
          },
          act},
         {"close", true, false, checkForm, act},
@@ -167,8 +172,8 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
              const auto& a = c.args;
              if (a.size() < 2) return "reply KIND ANSWER [after MS]";
              const bool ok = (a[0].text == "message" && a[1].text == "ok") ||
-                             (a[0].text == "confirm" && (a[1].text == "yes" || a[1].text == "no")) ||
-                             (a[0].text == "input" && (a[1].quoted || a[1].text == "cancel"));
+                 (a[0].text == "confirm" && (a[1].text == "yes" || a[1].text == "no")) ||
+                 (a[0].text == "input" && (a[1].quoted || a[1].text == "cancel"));
              if (!ok) return "bad reply";
              return afterPart(c, 2) ? "" : "bad reply: after MS, from 0 to " + std::to_string(kMaxAdvanceMs);
          },
@@ -198,7 +203,9 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
                  r.judge_.expect(c.line, c.args[0].text, *actual, formatValue(valueOf(c.args[1])));
          }},
         {"print", false, false,
-         [](P p, C c) -> std::string { return c.args.size() == 1 ? pathProblem(p, c, 0, "bad path") : "bad path"; },
+         [](P p, C c) -> std::string {
+             return c.args.size() == 1 ? pathProblem(p, c, 0, "bad path") : "bad path";
+         },
          [](I r, C c) {
              if (auto value = valueAt(r, c)) r.judge_.out()(c.args[0].text + " = " + *value + "\n");
          }},
@@ -219,7 +226,8 @@ const std::vector<Interpreter::Verb>& Interpreter::verbs() {
              const int32_t x = *coordinate(a[1]), y = *coordinate(a[2]);
              const std::string actual =
                  s.bounds().contains(x, y) ? hex6(s.pixel(x, y)) : std::string("outside");
-             r.judge_.expect(c.line, "pixel " + a[1].text + "," + a[2].text, actual, hex6(*hexColour(a[3].text)));
+             r.judge_.expect(c.line, "pixel " + a[1].text + "," + a[2].text, actual,
+                             hex6(*hexColour(a[3].text)));
          }},
         {"snapshot", false, false,
          [](P p, C c) -> std::string {

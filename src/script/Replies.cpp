@@ -4,7 +4,7 @@ namespace wuselix::script {
 
 Reply Replies::take(BoxKind kind) {
     std::deque<Reply>& queue = kind == BoxKind::Confirm ? confirmReplies
-                               : kind == BoxKind::Input ? inputReplies
+        : kind == BoxKind::Input                        ? inputReplies
                                                         : messageReplies;
     Reply r;
     if (!queue.empty()) {

@@ -22,7 +22,8 @@ bool writePpm(const std::string& path, const Surface& s) {
         rgb.clear();
         for (int32_t x = 0; x < s.width(); ++x) {
             const Pixel p = s.pixel(x, y);
-            rgb.insert(rgb.end(), {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)});
+            rgb.insert(rgb.end(),
+                       {static_cast<char>(p >> 16), static_cast<char>(p >> 8), static_cast<char>(p)});
         }
         std::fwrite(rgb.data(), 1, rgb.size(), f.get());
     }
@@ -31,7 +32,8 @@ bool writePpm(const std::string& path, const Surface& s) {
 }  // namespace
 
 Runner::Runner(ScoreStore& store, TextRenderer& text, Print out)
-    : out_(out), app_(std::make_unique<Wusel>(host_, store, text)),
+    : out_(out),
+      app_(std::make_unique<Wusel>(host_, store, text)),
       interpreter_(*app_, store, host_, &host_, *this, std::move(out)) {
     host_.clock = &app_->scheduler;
     app_->run();

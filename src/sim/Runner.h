@@ -26,7 +26,9 @@ public:
 
     bool trace = false;
     // Checks every command before anything runs; the first problem, if any.
-    std::optional<ScriptError> check(const std::vector<Command>& script) const { return interpreter_.check(script); }
+    std::optional<ScriptError> check(const std::vector<Command>& script) const {
+        return interpreter_.check(script);
+    }
     // Runs the commands; the number of failed expectations.
     int run(const std::vector<Command>& script);
 

@@ -11,11 +11,15 @@ Utf8Character readUtf8(std::string_view text) {
     if (lead < 0x80) return {1, lead};
     size_t length = 0;
     uint8_t low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else return {};
-    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4;
+    else
+        return {};
+    if (lead == 0xE0) low = 0xA0;  // shorter forms are overlong
     if (lead == 0xED) high = 0x9F;  // U+D800 .. U+DFFF are surrogates
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // past U+10FFFF

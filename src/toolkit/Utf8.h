@@ -8,7 +8,7 @@
 namespace wuselix {
 
 struct Utf8Character {
-    size_t length = 0;    // its bytes; 0 when text starts with no well-formed character
+    size_t length = 0;  // its bytes; 0 when text starts with no well-formed character
     char32_t code = 0;
 };
 

@@ -81,7 +81,9 @@ public:
     void showBox(BoxKind kind) {
         boxOpen = true;
         typed.reset();
-        driver.runBox(*this, kind, whileOpen, [&] { return std::string(kind == BoxKind::Input ? "cancel" : kind == BoxKind::Confirm ? "no" : "ok"); });
+        driver.runBox(*this, kind, whileOpen, [&] {
+            return std::string(kind == BoxKind::Input ? "cancel" : kind == BoxKind::Confirm ? "no" : "ok");
+        });
     }
     void showMessage(std::string_view) override { showBox(BoxKind::Message); }
     void showError(std::string_view) override { showBox(BoxKind::Error); }
@@ -176,7 +178,8 @@ std::string failLines(const std::string& output) {
 
 class RecordReplay : public ::testing::Test {
 protected:
-    fs::path file = fs::temp_directory_path() / ("wuselix-record-replay-" + std::to_string(getpid()) + ".wsim");
+    fs::path file =
+        fs::temp_directory_path() / ("wuselix-record-replay-" + std::to_string(getpid()) + ".wsim");
     void TearDown() override { fs::remove(file); }
 
     // A session as a player plays it: past the intro, a new game, a walk down, every
@@ -198,8 +201,10 @@ protected:
         const auto key = [&](int64_t at, bool down, Form& form, uint16_t code) {
             shell.runUntil(at);
             shell.driver.input(keyLine(down, form, code, 0), [&] {
-                if (down) form.keyDown(code, 0);
-                else form.keyUp(code, 0);
+                if (down)
+                    form.keyDown(code, 0);
+                else
+                    form.keyUp(code, 0);
             });
         };
         const auto menu = [&](int64_t at, const char* name) {
@@ -243,9 +248,9 @@ TEST_F(RecordReplay, ASessionRecordedInAShellReplaysToTheStateItEndedIn) {
 // shell's replay cannot answer: the script is refused naming the line, before it starts.
 TEST(ReplayCheck, APathOnlyTheRunnerAnswersIsRefusedWithItsLine) {
     const std::pair<std::string, std::string> cases[] = {
-        {"expect Box.Kind none", "Box.Kind"},     {"expect Box.Text \"\"", "Box.Text"},
-        {"print Sound.Name", "Sound.Name"},       {"expect Sound.Looping false", "Sound.Looping"},
-        {"print App.Url", "App.Url"},             {"set Box.Kind \"x\"", "Box.Kind"},
+        {"expect Box.Kind none", "Box.Kind"}, {"expect Box.Text \"\"", "Box.Text"},
+        {"print Sound.Name", "Sound.Name"},   {"expect Sound.Looping false", "Sound.Looping"},
+        {"print App.Url", "App.Url"},         {"set Box.Kind \"x\"", "Box.Kind"},
     };
     for (const auto& [line, path] : cases) {
         const std::string text = "keyup Form4 27\n" + line + "\n";
@@ -261,19 +266,23 @@ TEST(ReplayCheck, APathOnlyTheRunnerAnswersIsRefusedWithItsLine) {
 // A replay's FAIL lines are the runner's, quoted alike: script text cut at 80 characters with
 // "…", bytes a terminal would not show as text written as escapes.
 TEST(ReplayCheck, FailLinesAreTheRunnersWordForWord) {
-    const std::string script = "keyup Form4 27\n"
-                               "expect Form1.Caption \"" + std::string(120, 'x') + "\"\n"
-                               "expect Form1.Caption \"red \x1B[31m\"\n"
-                               "expect Form1.Shape1.Tag 2\n"
-                               "set Form1.Notiz1.Byte1 256\n"
-                               "expect Form3.Edit1.Text \"\xC3\xA4\xFF\"\n";
+    const std::string script =
+        "keyup Form4 27\n"
+        "expect Form1.Caption \"" +
+        std::string(120, 'x') +
+        "\"\n"
+        "expect Form1.Caption \"red \x1B[31m\"\n"
+        "expect Form1.Shape1.Tag 2\n"
+        "set Form1.Notiz1.Byte1 256\n"
+        "expect Form3.Edit1.Text \"\xC3\xA4\xFF\"\n";
     const Ran run = ran(script);
     EXPECT_EQ(failLines(run.output),
-              "FAIL line 2: Form1.Caption is Level 1, expected " + std::string(80, 'x') + "…\n"
-              "FAIL line 3: Form1.Caption is Level 1, expected red \\x1B[31m\n"
-              "FAIL line 4: Form1.Shape1.Tag is 1, expected 2\n"
-              "FAIL line 5: cannot set Form1.Notiz1.Byte1\n"
-              "FAIL line 6: Form3.Edit1.Text is , expected \xC3\xA4\\xFF\n");
+              "FAIL line 2: Form1.Caption is Level 1, expected " + std::string(80, 'x') +
+                  "…\n"
+                  "FAIL line 3: Form1.Caption is Level 1, expected red \\x1B[31m\n"
+                  "FAIL line 4: Form1.Shape1.Tag is 1, expected 2\n"
+                  "FAIL line 5: cannot set Form1.Notiz1.Byte1\n"
+                  "FAIL line 6: Form3.Edit1.Text is , expected \xC3\xA4\\xFF\n");
     const Replayed replay = replayed(script);
     EXPECT_EQ(replay.status, 1);
     EXPECT_EQ(failLines(replay.output), failLines(run.output));

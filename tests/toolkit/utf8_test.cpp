@@ -57,9 +57,11 @@ TEST(Utf8, WellFormedSequencesAreCharactersAndNothingElseIs) {
 }
 
 TEST(Utf8, ControlCharactersAreC0DeleteAndC1) {
-    for (char32_t c : {char32_t{0}, char32_t{0x1B}, char32_t{0x1F}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x9F}})
+    for (char32_t c :
+         {char32_t{0}, char32_t{0x1B}, char32_t{0x1F}, char32_t{0x7F}, char32_t{0x80}, char32_t{0x9F}})
         EXPECT_TRUE(isControlCharacter(c)) << uint32_t{c};
-    for (char32_t c : {U' ', U'~', char32_t{0xA0}, U'ä', U'€', char32_t{0x1F600}}) EXPECT_FALSE(isControlCharacter(c)) << uint32_t{c};
+    for (char32_t c : {U' ', U'~', char32_t{0xA0}, U'ä', U'€', char32_t{0x1F600}})
+        EXPECT_FALSE(isControlCharacter(c)) << uint32_t{c};
 }
 
 }  // namespace
