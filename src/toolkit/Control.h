@@ -34,7 +34,8 @@ public:
 
     // The box on the window's client area, parents included.
     Rect boxOnWindow() const;
-    // Visible here and in every parent (a control on a hidden page is not shown).
+    // Visible here and in every parent, and on the page in front where it lies on a page:
+    // what the player sees, and so what a click can reach.
     bool showing() const;
 
     // Draws the control onto its window's surface, clipped; controls that draw nothing skip it.

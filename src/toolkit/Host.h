@@ -1,6 +1,6 @@
 #pragma once
-// The only ways the Qt-free core reaches the outside world. The desktop shell and the
-// headless runner each implement these.
+// The only ways the platform-free core reaches the outside world. Every port (Qt, Win32,
+// the page, the headless runner) implements these.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-// The input controls of the side windows. The desktop shell shows them as real widgets;
+// The input controls of the side windows. Each port shows them as the platform's own controls;
 // their state and behaviour live here.
 #include <functional>
 #include <string>

@@ -34,7 +34,7 @@ std::string SideView::describeWidgets() const {
         const Rect box = c->boxOnWindow();
         out += std::to_string(i) + "\t" + kind + "\t" + std::to_string(box.left) + "\t" +
                std::to_string(box.top) + "\t" + std::to_string(box.width()) + "\t" +
-               std::to_string(box.height()) + "\t" + (shownOnSideWindow(*c) ? "1" : "0") + "\t" +
+               std::to_string(box.height()) + "\t" + (c->showing() ? "1" : "0") + "\t" +
                (c->Enabled() ? "1" : "0") + "\t";
         if (auto* b = dynamic_cast<const Button*>(c)) out += shownCaption(b->Caption);
         if (auto* e = dynamic_cast<const Edit*>(c)) out += e->Text;

@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "game/TForm1.h"
+#include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/Replay.h"
 #include "sim/Tokens.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
-#include "toolkit/SideScene.h"
 #include "toolkit/Widgets.h"
 #include "web/DemoStage.h"
 #include "windows/Wusel.h"
@@ -149,13 +149,8 @@ void WebShell::take(const page::Event& e) {
 
 // A mouse click on a drawn window: the topmost visible object under it takes it.
 void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
-    const auto& controls = form.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        Control* c = *it;
-        if (!shownOnSideWindow(*c) || !c->boxOnWindow().contains(x, y)) continue;
-        if (c->Enabled()) driver_.input(componentLine("click", *c), [c] { c->click(); });
-        return;
-    }
+    if (Control* c = controlAt(form, x, y); c && c->Enabled())
+        driver_.input(componentLine("click", *c), [c] { c->click(); });
 }
 
 void WebShell::offerReplay() {

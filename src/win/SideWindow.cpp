@@ -119,7 +119,7 @@ void SideWindow::refresh() {
     if (!IsWindowVisible(hwnd()) && !form_.Visible()) return;
     syncing_ = true;
     for (auto& [c, w] : natives_) {
-        ShowWindow(w, shownOnSideWindow(*c) ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(w, c->showing() ? SW_SHOWNA : SW_HIDE);
         EnableWindow(w, c->Enabled());
         if (auto* e = dynamic_cast<Edit*>(c)) {
             std::wstring now(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
@@ -131,7 +131,7 @@ void SideWindow::refresh() {
                     SendMessageW(w, TCM_SETCURSEL, i, 0);
         }
     }
-    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), shownOnSideWindow(*page) ? SW_SHOWNA : SW_HIDE);
+    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), page->showing() ? SW_SHOWNA : SW_HIDE);
     Surface now = sideScene(form_);
     if (!(now == scene_)) {
         scene_ = std::move(now);
