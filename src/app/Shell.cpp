@@ -127,7 +127,9 @@ QWidget& Shell::window(size_t i) {
     else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
     else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
-    windows_[i]->setWindowTitle(qs(form.Caption));
+    // The intro has no title bar: its title is the program's entry in the task bar, the
+    // application's title.
+    windows_[i]->setWindowTitle(qs(&form == a.Form4.get() ? Wusel::Title : std::string_view(form.Caption)));
     return *windows_[i];
 }
 
