@@ -8,7 +8,7 @@
 #include <new>
 
 #include "game/TForm1.h"
-#include "sim/SimHost.h"
+#include "script/SimHost.h"
 #include "support/MemoryScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "windows/TForm4.h"
@@ -34,7 +34,7 @@ using namespace wuselix;
 struct Game {
     MemoryScoreStore store;
     GlyphTextRenderer text;
-    sim::SimHost host;
+    script::SimHost host;
     Wusel app{host, store, text};
     TForm1& form = *app.Form1;
     Game() {

@@ -21,7 +21,7 @@
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
-#include "sim/Tokens.h"
+#include "script/Quoting.h"
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
@@ -253,7 +253,7 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
     }
     box.setFixedSize(box.sizeHint());
     runDialog(box, BoxKind::Input, [&] {
-        return box.result() == QDialog::Accepted ? sim::quoted(box.textValue().toStdString()) : "cancel";
+        return box.result() == QDialog::Accepted ? script::quoted(box.textValue().toStdString()) : "cancel";
     });
     if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sim/Paths.h"
-#include "sim/Tokens.h"
+#include "script/Paths.h"
+#include "script/Quoting.h"
 #include "windows/Wusel.h"
 
 namespace wuselix {
@@ -21,7 +21,7 @@ const char* replyKind(BoxKind k) {
     }
 }
 std::string token(const Value& v) {
-    if (auto* text = std::get_if<std::string>(&v)) return sim::quoted(*text);
+    if (auto* text = std::get_if<std::string>(&v)) return script::quoted(*text);
     return formatValue(v);
 }
 }  // namespace
@@ -56,7 +56,7 @@ void Recorder::begin(ScoreStore& store) {
     for (int n = 1; n <= kStorePlaces; ++n) {
         const std::string name = std::to_string(n);
         const auto it = values.find(name);
-        write("set Store." + name + " " + (it != values.end() ? sim::quoted(it->second) : std::string("none")));
+        write("set Store." + name + " " + (it != values.end() ? script::quoted(it->second) : std::string("none")));
     }
     flush();
 }
@@ -108,8 +108,8 @@ void Recorder::settled() {
 
 void Recorder::programEnded(int exitCode) {
     settled();  // the input that ended the program
-    sim::RunState state{false, exitCode};
-    const sim::Paths paths(*app_, *store_, state, nullptr);
+    script::RunState state{false, exitCode};
+    const script::Paths paths(*app_, *store_, state, nullptr);
     std::vector<std::string> checked = {"App.Time", "Form1.Caption", "Form1.Shape1.Tag", "Form1.Leben.Caption",
                                         "Form1.Punkte.Caption", "Form1.Tag"};
     for (int n = 1; n <= kStorePlaces; ++n) checked.push_back("Store." + std::to_string(n));

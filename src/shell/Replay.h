@@ -1,18 +1,18 @@
 #pragma once
-// Replays a script of the headless runner in a shell's windows: its inputs at their virtual
-// times, its boxes shown and answered with the queued replies, its checks run against the
-// program. At real speed for watching, or as fast as the windows can present for timing
-// them. The player can only stop it (Esc, a close box).
-#include <deque>
+// Replays a script of the headless runner in a shell's windows: the runner's interpreter
+// driven at the wall clock's pace, its inputs at their virtual times, its boxes shown and
+// answered with the queued replies, its checks run against the program. At real speed for
+// watching, or as fast as the windows can present for timing them. The player can only stop
+// it (Esc, a close box).
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "script/Interpreter.h"
+#include "script/Replies.h"
+#include "script/Script.h"
 #include "shell/Demo.h"
-#include "sim/Paths.h"
-#include "sim/Script.h"
-#include "sim/SimHost.h"
 
 namespace wuselix {
 
@@ -21,7 +21,7 @@ class Form;
 class ScoreStore;
 class Wusel;
 
-class Replay : public Demo {
+class Replay : public Demo, private script::Venue {
 public:
     enum class Pace { real, fast };
     // What the shell does for a replay.
@@ -45,7 +45,7 @@ public:
     // Reads and checks the script; null with a message naming the line when it is unusable.
     static std::unique_ptr<Replay> load(const std::string& path, Pace pace, std::string& error);
     // The same for a script read from in, named name in messages (a page has no files).
-    static std::unique_ptr<Replay> read(sim::ScriptSource& in, const std::string& name, Pace pace, std::string& error);
+    static std::unique_ptr<Replay> read(script::ScriptSource& in, const std::string& name, Pace pace, std::string& error);
 
     // Begins right after the shell has started the program on store.
     void start(Stage& stage, Driver& driver, Wusel& app, ScoreStore& store);
@@ -66,31 +66,33 @@ private:
     struct OpenBox {
         ShownBox* box;
         BoxKind kind;
-        sim::Reply reply;
+        script::Reply reply;
         int64_t closeAt;
     };
-    Replay(std::vector<sim::Command> script, Pace pace) : script_(std::move(script)), pace_(pace) {}
+    Replay(std::vector<script::Command> script, Pace pace) : script_(std::move(script)), pace_(pace) {}
     // Waits for virtual time t (at once when fast); true when it has come.
     bool reached(int64_t t);
-    void execute(const sim::Command& c);
+    void advance(int64_t ms) override;
+    void perform(const std::function<void()>& fn) override;
+    bool snapshot(Form& form, const std::string& path) override;
     void answer(const OpenBox& b);
     [[noreturn]] void finish();
     [[noreturn]] void end(int status);  // everything written out, the stage told
     int64_t wallMs() { return (stage_->wallNs() - startNs_) / 1'000'000; }
 
-    std::vector<sim::Command> script_;
+    std::vector<script::Command> script_;
     size_t next_ = 0;
     Pace pace_;
     Stage* stage_ = nullptr;
     Driver* driver_ = nullptr;
     Wusel* app_ = nullptr;
-    std::unique_ptr<sim::Paths> paths_;
-    sim::RunState state_;
+    script::Replies replies_;
+    // Without a host: the boxes and recordings are the shell's, and checks of them are left
+    // to the headless runner.
+    std::unique_ptr<script::Interpreter> interpreter_;
     std::optional<int64_t> target_;  // the end of the advance running now
-    std::deque<sim::Reply> messageReplies_, confirmReplies_, inputReplies_;
     std::vector<OpenBox> boxes_;  // open now, innermost last
     bool stepping_ = false;
-    int failures_ = 0;
     int64_t startNs_ = 0;
     int64_t lag_ = 0;  // wall time given up after the replay fell behind
 };

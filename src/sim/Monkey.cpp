@@ -20,6 +20,8 @@ namespace wuselix::sim {
 
 namespace {
 
+using script::Token;
+
 constexpr std::array kCodes = {"JUMP RIGHT ON TO MORE", "WARP:4BinderQZ", "Fuchs:Dachs:Maulwurf",
                                "Auftrag Herz+",         "Bonus:= Bonus + 10", "Auftrag Herz*",
                                "jump right on to more", " Auftrag Herz+"};
@@ -175,10 +177,10 @@ private:
     }
 
     void runLine(const std::string& line) {
-        TextSource in(line);
+        script::TextSource in(line);
         std::optional<ScriptError> error;
-        auto script = parseScript(in, error);
-        command(script.front().verb, script.front().args);
+        auto parsed = script::parseScript(in, error);
+        command(parsed.front().verb, parsed.front().args);
     }
 
     void violation(const std::string& what) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "sim/Runner.h"
-#include "sim/Script.h"
 
 namespace wuselix {
 class ScoreStore;

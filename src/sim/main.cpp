@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "script/Quoting.h"
 #include "sim/Monkey.h"
 #include "sim/Runner.h"
 #include "support/GlyphTextRenderer.h"
@@ -69,10 +70,10 @@ std::unique_ptr<ScoreStore> makeStore(const StoreChoice& choice) {
 }
 
 // A recording cut short is replayed up to its last whole line, and the terminal is told.
-void forgiveCutEnd(std::vector<sim::Command>& script, std::optional<sim::ScriptError>& error,
+void forgiveCutEnd(std::vector<script::Command>& script, std::optional<script::ScriptError>& error,
                    const std::string& name) {
-    if (auto warning = sim::forgiveCutEnd(script, error))
-        std::cerr << "wuselix-sim: " << sim::shortened(name) << ": " << *warning << "\n";
+    if (auto warning = script::forgiveCutEnd(script, error))
+        std::cerr << "wuselix-sim: " << script::shortened(name) << ": " << *warning << "\n";
 }
 
 // The runner's report goes to standard output.
@@ -80,17 +81,17 @@ void toStdout(std::string_view line) { std::cout << line; }
 
 // Reads one script from file (null when it could not be opened); a malformed line or a failed
 // read makes it an unusable script.
-bool readScript(std::FILE* file, const std::string& name, std::vector<std::vector<sim::Command>>& into) {
-    std::optional<sim::ScriptError> error;
+bool readScript(std::FILE* file, const std::string& name, std::vector<std::vector<script::Command>>& into) {
+    std::optional<script::ScriptError> error;
     // A whole read ends at the end of the input. A line cut by a failed read is no cut recording.
     bool whole = false;
     into.emplace_back();
     if (file) {
-        sim::FileSource in(file);
-        into.back() = sim::parseScript(in, error);
+        script::FileSource in(file);
+        into.back() = script::parseScript(in, error);
         whole = !in.failed();
     }
-    if ((!error || error->cutEnd) && !whole) error = sim::ScriptError{0, "cannot read " + sim::shortened(name)};
+    if ((!error || error->cutEnd) && !whole) error = script::ScriptError{0, "cannot read " + script::shortened(name)};
     forgiveCutEnd(into.back(), error, name);
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
     return !error;
@@ -98,7 +99,7 @@ bool readScript(std::FILE* file, const std::string& name, std::vector<std::vecto
 
 // Runs each script in a program run of its own, as if each had a process of its own (with a
 // fresh list unless the store is a persistent one); names the scripts that failed.
-int runEach(const std::vector<std::string>& names, const std::vector<std::vector<sim::Command>>& parsed,
+int runEach(const std::vector<std::string>& names, const std::vector<std::vector<script::Command>>& parsed,
             const StoreChoice& storeChoice, TextRenderer& text, bool trace) {
     MemoryScoreStore unused;
     const sim::Runner checker(unused, text, toStdout);
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
 
     // Every script is read and checked before anything runs. The monkey reads none from
     // standard input; its scripts set up the state every program run starts from.
-    std::vector<std::vector<sim::Command>> parsed;
+    std::vector<std::vector<script::Command>> parsed;
     const std::string standardInput = "standard input";
     if (scripts.empty() && !monkeySeed && !readScript(stdin, standardInput, parsed)) return 2;
     for (const std::string& path : scripts) {
@@ -159,7 +160,7 @@ int main(int argc, char** argv) {
     if (each) return runEach(scripts, parsed, storeChoice, text, trace);
     const std::unique_ptr<ScoreStore> store = makeStore(storeChoice);
     if (monkeySeed) {
-        std::vector<sim::Command> start;
+        std::vector<script::Command> start;
         for (const auto& script : parsed) start.insert(start.end(), script.begin(), script.end());
         const auto seed = static_cast<uint32_t>(*monkeySeed);
         const sim::MonkeyResult r = sim::runMonkey(seed, *duration, start, *store, text, toStdout);
@@ -175,7 +176,7 @@ int main(int argc, char** argv) {
     sim::Runner runner(*store, text, toStdout);
     runner.trace = trace;
     for (size_t i = 0; i < parsed.size(); ++i) {
-        std::optional<sim::ScriptError> error = runner.check(parsed[i]);
+        std::optional<script::ScriptError> error = runner.check(parsed[i]);
         forgiveCutEnd(parsed[i], error, scripts.empty() ? standardInput : scripts[i]);
         if (error) {
             std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";

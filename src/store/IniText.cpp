@@ -5,28 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "toolkit/Utf8.h"
+
 namespace wuselix::ini {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// The length of the valid UTF-8 sequence at the start of bytes, 0 when there is none.
-size_t utf8Length(std::string_view bytes) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(bytes[i]); };
-    const uint8_t lead = byte(0);
-    if (lead < 0x80) return 1;
-    size_t n = 0;
-    uint8_t low = 0x80, high = 0xBF;  // bounds of the second byte: no overlong forms, no surrogates
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
-    if (bytes.size() < n || byte(1) < low || byte(1) > high) return 0;
-    for (size_t i = 2; i < n; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return n;
-}
 
 void appendUtf8(std::string& out, char32_t c) {
     if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = kReplacement;
@@ -44,16 +29,9 @@ void appendUtf8(std::string& out, char32_t c) {
 std::u32string characters(std::string_view bytes) {
     std::u32string out;
     while (!bytes.empty()) {
-        const size_t n = utf8Length(bytes);
-        if (n == 0) {
-            out += static_cast<char32_t>(static_cast<uint8_t>(bytes[0]));
-            bytes.remove_prefix(1);
-            continue;
-        }
-        char32_t c = static_cast<uint8_t>(bytes[0]) & (n == 1 ? 0x7F : 0xFF >> (n + 1));
-        for (size_t i = 1; i < n; ++i) c = (c << 6) | (static_cast<uint8_t>(bytes[i]) & 0x3F);
-        out += c;
-        bytes.remove_prefix(n);
+        const Utf8Character c = readUtf8(bytes);
+        out += c.length ? c.code : static_cast<char32_t>(static_cast<uint8_t>(bytes[0]));
+        bytes.remove_prefix(c.length ? c.length : 1);
     }
     return out;
 }
@@ -221,7 +199,7 @@ std::string unescapedKey(std::string_view raw) {
             out += static_cast<char32_t>(hexRun(i + 2, 4)), i += 6;
         else if (c == '%' && hexRun(i + 1, 2) >= 0) out += static_cast<char32_t>(hexRun(i + 1, 2)), i += 3;
         else {
-            const size_t n = std::max<size_t>(1, utf8Length(raw.substr(i)));
+            const size_t n = std::max<size_t>(1, readUtf8(raw.substr(i)).length);
             out += characters(raw.substr(i, n)), i += n;
         }
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "toolkit/Surface.h"
+#include "toolkit/Utf8.h"
 
 namespace wuselix {
 
@@ -17,32 +18,15 @@ constexpr uint32_t kUnknown = '?';
 
 template <typename Visit>
 void forEachCharacter(std::string_view text, Visit visit) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                                : (lead & 0xF8) == 0xF0 ? 4 : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-        for (size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<uint8_t>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            cp = cp << 6 | (next & 0x3Fu);
-        }
-        if (!valid) {
-            visit(kUnknown);
-            ++i;
-            continue;
-        }
-        visit(cp);
-        i += length;
+    while (!text.empty()) {
+        const Utf8Character c = readUtf8(text);
+        visit(c.length ? c.code : kUnknown);
+        text.remove_prefix(c.length ? c.length : 1);
     }
 }
 
-bool isControl(uint32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp < 0xA0); }
-
 const fontdata::Glyph& glyphOf(const fontdata::Strike& strike, uint32_t cp) {
-    if (isControl(cp)) return strike.glyphs[kUnknown];
+    if (isControlCharacter(cp)) return strike.glyphs[kUnknown];
     if (cp <= 0xFF) return strike.glyphs[cp];
     const fontdata::Extra* end = strike.extras + strike.extraCount;
     const fontdata::Extra* found = std::lower_bound(

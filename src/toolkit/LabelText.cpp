@@ -3,40 +3,21 @@
 #include <vector>
 
 #include "toolkit/Host.h"
+#include "toolkit/Utf8.h"
 
 namespace wuselix {
 
 namespace {
-
 constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
-
-// The length in bytes of the valid UTF-8 character at text[i], or 0.
-size_t characterLength(std::string_view text, size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                        : (lead & 0xF8) == 0xF0 ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return 0;
-    for (size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
-    return length;
-}
-
-bool isControl(std::string_view character) {
-    const auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-    // U+0080 to U+009F: C2 80 to C2 9F
-    return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-}
-
 }  // namespace
 
 std::string printableText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
-        const size_t length = characterLength(text, i);
-        const std::string_view character = text.substr(i, length ? length : 1);
-        out += length == 0 || isControl(character) ? std::string_view("?") : character;
+        const Utf8Character c = readUtf8(text.substr(i));
+        const std::string_view character = text.substr(i, c.length ? c.length : 1);
+        out += c.length == 0 || isControlCharacter(c.code) ? std::string_view("?") : character;
         i += character.size();
     }
     return out;
@@ -47,7 +28,7 @@ std::string elidedText(std::string_view text, int32_t width, const Font& font, T
     // Where each character ends: the cut goes after one of them.
     std::vector<size_t> ends;
     for (size_t i = 0; i < text.size();) {
-        const size_t length = characterLength(text, i);
+        const size_t length = readUtf8(text.substr(i)).length;
         i += length ? length : 1;
         ends.push_back(i);
     }

@@ -9,7 +9,7 @@
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/Replay.h"
-#include "sim/Tokens.h"
+#include "script/Quoting.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
@@ -34,7 +34,7 @@ public:
 const std::string kUnplayable = "Diese Aufnahme lässt sich nicht abspielen:\n";
 
 std::unique_ptr<Replay> replayOf(const page::File& file, std::string& error) {
-    sim::TextSource in(file.text);
+    script::TextSource in(file.text);
     auto replay = Replay::read(in, file.name, Replay::Pace::real, error);
     if (!replay) error = kUnplayable + error;
     return replay;
@@ -219,7 +219,7 @@ int32_t WebShell::runBox(const ModalBox& facts) {
             while ((answer = page::boxAnswer()) == -2) serve(false);
         },
         [&] {
-            if (facts.kind == BoxKind::Input) return answer == 0 ? sim::quoted(page::boxText()) : "cancel";
+            if (facts.kind == BoxKind::Input) return answer == 0 ? script::quoted(page::boxText()) : "cancel";
             return std::string(facts.kind != BoxKind::Confirm ? "ok" : answer == 0 ? "yes" : "no");
         });
     return answer;

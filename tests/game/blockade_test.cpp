@@ -89,7 +89,7 @@ TEST_F(Blockade, ALostLifeDoesNotRestartTheCountdownWhichRunsOnBehindTheMessage)
     expectStanding(30);
     game().Enemy1X = game().PlayerX;
     game().Enemy1Y = game().PlayerY;
-    host.messageReplies.push_back(sim::Reply{false, std::nullopt, 3000});
+    host.messageReplies.push_back(script::Reply{false, std::nullopt, 3000});
     game().CheckContacts();
     ASSERT_EQ(host.boxes, std::vector<std::string>{"Du hast ein Leben verloren!"});
     expectStanding(27);

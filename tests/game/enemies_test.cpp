@@ -273,7 +273,7 @@ struct Replay {
 Replay playOverlappingEnemies() {
     MemoryScoreStore store;
     GlyphTextRenderer text;
-    sim::SimHost host;
+    script::SimHost host;
     Wusel app{host, store, text};
     host.clock = &app.scheduler;
     app.run();

@@ -43,11 +43,11 @@ protected:
         game().Punkte->Tag = score;
         game().Leben->Tag = 0;
     }
-    void answerYes() { host.confirmReplies.push_back(sim::Reply{.yes = true, .text = {}}); }
-    void answerName(std::optional<std::string> name) { host.inputReplies.push_back(sim::Reply{.text = std::move(name)}); }
+    void answerYes() { host.confirmReplies.push_back(script::Reply{.yes = true, .text = {}}); }
+    void answerName(std::optional<std::string> name) { host.inputReplies.push_back(script::Reply{.text = std::move(name)}); }
     // Queues a reply that keeps its box open for 1 ms and runs look() at virtual time now + at;
     // the boxes open one after another, so the n-th box of a call is open at now + n.
-    void whileOpen(std::deque<sim::Reply>& replies, sim::Reply reply, int32_t at, std::function<void()> look) {
+    void whileOpen(std::deque<script::Reply>& replies, script::Reply reply, int32_t at, std::function<void()> look) {
         reply.after = 1;
         replies.push_back(std::move(reply));
         auto self = std::make_shared<Timer*>(nullptr);
@@ -131,7 +131,7 @@ TEST_F(Highscore, AFullListWithoutALowerScoreSaysSoAndStaysAsItWas) {
 TEST_F(Highscore, NoWritesNothingAndShowsNothingMore) {
     setList({{1, "a}10"}});
     finalScore(500);
-    host.confirmReplies.push_back(sim::Reply{.yes = false, .text = {}});
+    host.confirmReplies.push_back(script::Reply{.yes = false, .text = {}});
     game().EnterHighscore();
     EXPECT_EQ(list(), (List{{1, "a}10"}}));
     EXPECT_EQ(host.boxes, (Texts{kQuestion}));
@@ -210,12 +210,12 @@ TEST_F(Highscore, TheScoreIsReadAfreshTheBonusIsNot) {
     setList({{1, "a}300"}});
     game().Punkte->Tag = 100;
     game().Leben->Tag = 1;  // bonus 2
-    whileOpen(host.confirmReplies, sim::Reply{.yes = true, .text = {}}, 1, [this] {
+    whileOpen(host.confirmReplies, script::Reply{.yes = true, .text = {}}, 1, [this] {
         game().Punkte->Tag = 400;
         game().Leben->Tag = 50;
     });
     List whileAsked;
-    whileOpen(host.inputReplies, sim::Reply{.text = "b"}, 2, [&] {
+    whileOpen(host.inputReplies, script::Reply{.text = "b"}, 2, [&] {
         whileAsked = list();
         game().Punkte->Tag = 450;
     });

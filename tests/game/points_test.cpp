@@ -139,7 +139,7 @@ TEST_F(Points, GewonnenStopsOnlyWhatTheWinTestNames) {
         g().Tag = c.eatenBefore;
         standOnTwoPoints();
         g().PlayerDX = g().PlayerDY = 0;
-        host.messageReplies.push_back(sim::Reply{.yes = false, .text = std::nullopt, .after = 600});
+        host.messageReplies.push_back(script::Reply{.yes = false, .text = std::nullopt, .after = 600});
         g().Timer1Timer();
         ASSERT_EQ(host.boxes.back(), "Gewonnen");
         ASSERT_EQ(g().Shape1->Tag, c.level + 1);

@@ -2,16 +2,17 @@
 // names typed by the player and highscore records of any content.
 #include <gtest/gtest.h>
 
-#include "sim/Tokens.h"
+#include "script/Quoting.h"
+#include "script/Tokens.h"
 #include "toolkit/Form.h"
 
-namespace wuselix::sim {
+namespace wuselix::script {
 namespace {
 
 TEST(ScriptTokens, QuotedTextsReadBackUnchanged) {
     for (const std::string text : {"", "Xena", "Clara}die Große}304", "say \"hi\"", "back\\slash\\",
                                    "ends with \\", "# not a comment", "  blanks  ", "\\\""}) {
-        const std::string line = "reply input " + sim::quoted(text) + " after 5\n";
+        const std::string line = "reply input " + script::quoted(text) + " after 5\n";
         TextSource in(line);
         std::optional<ScriptError> error;
         const auto script = parseScript(in, error);
@@ -34,4 +35,4 @@ TEST(ScriptTokens, ModifierSetsReadBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

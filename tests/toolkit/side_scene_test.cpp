@@ -17,7 +17,7 @@ const Pixel kFace = toPixel(clBtnFace), kShadow = 0x808080, kHighlight = 0xFFFFF
 TEST(SideScene, TheHighscoreTableKeepsItsLinesInsideItsPanel) {
     MemoryScoreStore store;
     GlyphTextRenderer text;
-    sim::SimHost host;
+    script::SimHost host;
     Wusel app{host, store, text};
     const Surface s = sideScene(*app.Form5);
     struct Case {

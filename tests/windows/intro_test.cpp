@@ -3,7 +3,7 @@
 
 #include "forms/Art.h"
 #include "game/TForm1.h"
-#include "sim/SimHost.h"
+#include "script/SimHost.h"
 #include "support/MemoryScoreStore.h"
 #include "windows/TForm4.h"
 #include "windows/Wusel.h"
@@ -71,7 +71,7 @@ protected:
 
     BlockText blocks;
     MemoryScoreStore store;
-    sim::SimHost host;
+    script::SimHost host;
     Wusel app{host, store, blocks};
 };
 

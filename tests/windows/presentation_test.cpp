@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/GlyphTextRenderer.h"
-#include "sim/SimHost.h"
+#include "script/SimHost.h"
 #include "support/Turbo.h"
 #include "toolkit/Form.h"
 #include "toolkit/ModalBox.h"
@@ -103,7 +103,7 @@ TEST(ModalBoxFacts, EachKindHasItsPlatformCaptionIconAndButtons) {
 }
 
 TEST(SimHostSounds, OnlyARecordingThatExistsEndsTheLoop) {
-    sim::SimHost host;
+    script::SimHost host;
     PlayWaveFlags(host, "Start", SND_ASYNC | SND_LOOP);
     EXPECT_TRUE(host.looping);
     EXPECT_EQ(host.lastSoundFlags, 13);

@@ -1,41 +1,36 @@
-#include "sim/SimHost.h"
+#include "script/SimHost.h"
 
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/Scheduler.h"
 #include "windows/Wusel.h"
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
-Reply SimHost::openBox(std::deque<Reply>& queue, ModalBox box) {
+Reply SimHost::openBox(ModalBox box) {
     boxes.push_back(box.text);
+    const Reply r = take(box.kind);
     lastBox = std::move(box);
-    Reply r;  // no queued reply: the box closes at once the default way
-    if (!queue.empty()) {
-        r = std::move(queue.front());
-        queue.pop_front();
-    }
     // The box's nested loop: enabled timers go on ticking while it is open.
     if (r.after > 0 && clock) clock->advanceTo(clock->now() + r.after);
     return r;
 }
 
 void SimHost::showMessage(std::string_view text) {
-    openBox(messageReplies, messageBox(Wusel::Title, text));
+    openBox(messageBox(Wusel::Title, text));
 }
 
-// An error box is answered like a message: it has OK only.
 void SimHost::showError(std::string_view text) {
-    openBox(messageReplies, errorBox(Wusel::Title, text));
+    openBox(errorBox(Wusel::Title, text));
 }
 
 bool SimHost::confirm(std::string_view question) {
-    return openBox(confirmReplies, confirmBox(question)).yes;
+    return openBox(confirmBox(question)).yes;
 }
 
 std::optional<std::string> SimHost::inputBox(std::string_view caption, std::string_view prompt,
                                              std::string_view initial) {
-    return openBox(inputReplies, wuselix::inputBox(caption, prompt, initial)).text;
+    return openBox(wuselix::inputBox(caption, prompt, initial)).text;
 }
 
 void SimHost::playRecording(std::string_view name, uint16_t flags) {
@@ -46,4 +41,4 @@ void SimHost::playRecording(std::string_view name, uint16_t flags) {
     if (findRecording(name)) looping = flags & SND_LOOP;
 }
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

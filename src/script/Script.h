@@ -1,5 +1,5 @@
 #pragma once
-// The script language of the headless runner: one command a line, blanks between tokens,
+// The script language of the headless runner, recordings and replays: one command a line, blanks between tokens,
 // "#" starts a comment, strings in double quotes with \" and \\ escapes.
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 // The longest line a script may have, in bytes. A longer line is refused without being read
 // on, so that a damaged file never makes the reader hold all of it.
@@ -77,8 +77,4 @@ std::vector<Command> parseScript(ScriptSource& in, std::optional<ScriptError>& e
 // the line is left out and the error becomes the returned warning. Any other error stands.
 std::optional<std::string> forgiveCutEnd(std::vector<Command>& script, std::optional<ScriptError>& error);
 
-// Script text as a message quotes it: at most 80 characters, a cut marked with "…", and
-// bytes a terminal would not show as text written as escapes (\t, \x00).
-std::string shortened(std::string_view text);
-
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

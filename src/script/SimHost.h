@@ -2,11 +2,11 @@
 // The outside world of a scripted run: modal boxes answered from queued replies, while the
 // clock goes on for the time a reply keeps its box open; logs of boxes and recordings.
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "script/Replies.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
 
@@ -14,23 +14,16 @@ namespace wuselix {
 class Scheduler;
 }
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 // Thrown when the program ends; unwinds to the runner.
 struct ProgramEnded {
     int exitCode;
 };
 
-struct Reply {
-    bool yes = false;                  // confirm
-    std::optional<std::string> text;   // input: nullopt for cancel
-    int64_t after = 0;                 // ms the box stays open
-};
-
-class SimHost : public Host {
+class SimHost : public Host, public Replies {
 public:
     Scheduler* clock = nullptr;
-    std::deque<Reply> messageReplies, confirmReplies, inputReplies;
     std::vector<std::string> boxes, sounds;  // what was shown and asked for, in order
     size_t boxesChecked = 0, soundsChecked = 0;
     std::vector<std::string> urls;
@@ -52,7 +45,7 @@ public:
 
 private:
     // Records the box, takes its reply (or the default) and keeps it open for reply.after.
-    Reply openBox(std::deque<Reply>& queue, ModalBox box);
+    Reply openBox(ModalBox box);
 };
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

@@ -2,18 +2,15 @@
 // The commands that act on the program as its user would (keys, clicks, menu items, close
 // boxes, focus, help) and the direct handler call: run the same way by the headless runner
 // and by a replay in the desktop windows.
-#include <string_view>
-
-#include "sim/Script.h"
+#include "script/Script.h"
 
 namespace wuselix {
 class Wusel;
 }
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
-bool isAction(std::string_view verb);
 // Runs an action checked beforehand.
 void applyAction(Wusel& app, const Command& c);
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

@@ -13,7 +13,7 @@ class Wusel;
 class ScoreStore;
 }  // namespace wuselix
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 class SimHost;
 
@@ -24,9 +24,15 @@ struct RunState {
 
 class Paths {
 public:
-    // Without a host (a replay on the desktop) the boxes, sounds and addresses name nothing.
-    Paths(Wusel& app, ScoreStore& store, RunState& state, const SimHost* host)
+    // Without a host (a replay in a shell's windows) the boxes, sounds and addresses name
+    // nothing.
+    Paths(Wusel& app, ScoreStore& store, const RunState& state, const SimHost* host)
         : app_(app), store_(store), state_(state), host_(host) {}
+    // Whether path names what only the host knows: the boxes, recordings and addresses the
+    // program asked for.
+    static bool ofHost(std::string_view path);
+    // The program the paths lead into.
+    Wusel& app() const { return app_; }
     // The value at path; nullopt when the path names nothing.
     std::optional<Value> get(std::string_view path) const;
     // Writes the value; false when the path names nothing writable or the value does not fit.
@@ -35,8 +41,8 @@ public:
 private:
     Wusel& app_;
     ScoreStore& store_;
-    RunState& state_;
+    const RunState& state_;
     const SimHost* host_;  // the boxes, recordings and addresses the program asked for
 };
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

@@ -1,8 +1,8 @@
-#include "sim/Script.h"
+#include "script/Script.h"
 
 #include <algorithm>
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 size_t TextSource::read(char* buffer, size_t size) {
     const size_t n = std::min(size, text_.size());
@@ -83,36 +83,6 @@ LineRead readLine(ByteReader& in, std::string& line, size_t& bytesLeft) {
     return line.empty() ? LineRead::End : LineRead::Unended;
 }
 
-// The length of the UTF-8 character at the start of text that a terminal shows as text;
-// 0 for a control character, a stray or overlong byte, a surrogate.
-size_t printableLength(std::string_view text) {
-    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) return lead >= 0x20 && lead != 0x7F ? 1 : 0;
-    size_t length = 0;
-    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-    else return 0;
-    if (lead == 0xC2) low = 0xA0;  // U+0080 .. U+009F are control characters
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
-
-std::string escaped(unsigned char c) {
-    if (c == '\t') return "\\t";
-    if (c == '\n') return "\\n";
-    if (c == '\r') return "\\r";
-    constexpr char kHex[] = "0123456789ABCDEF";
-    return {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
-}
 }  // namespace
 
 std::vector<Command> parseScript(ScriptSource& source, std::optional<ScriptError>& error) {
@@ -155,21 +125,4 @@ std::optional<std::string> forgiveCutEnd(std::vector<Command>& script, std::opti
     return warning;
 }
 
-std::string shortened(std::string_view text) {
-    constexpr size_t kShown = 80;
-    std::string out;
-    size_t at = 0;
-    for (size_t shown = 0; at < text.size() && shown < kShown; ++shown) {
-        // Whole characters: a cut never splits one.
-        if (const size_t length = printableLength(text.substr(at)); length > 0) {
-            out += text.substr(at, length);
-            at += length;
-        } else {
-            out += escaped(static_cast<unsigned char>(text[at++]));
-        }
-    }
-    if (at < text.size()) out += "…";
-    return out;
-}
-
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

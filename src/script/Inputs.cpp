@@ -1,16 +1,11 @@
-#include "sim/Inputs.h"
+#include "script/Inputs.h"
 
 #include "game/TForm1.h"
-#include "sim/Tokens.h"
+#include "script/Tokens.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
-namespace wuselix::sim {
-
-bool isAction(std::string_view v) {
-    return v == "keydown" || v == "keyup" || v == "click" || v == "menu" || v == "close" ||
-           v == "focus" || v == "help" || v == "call";
-}
+namespace wuselix::script {
 
 void applyAction(Wusel& app, const Command& c) {
     const auto& a = c.args;
@@ -40,4 +35,4 @@ void applyAction(Wusel& app, const Command& c) {
     }
 }
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "sim/Script.h"
+#include "script/Script.h"
 #include "toolkit/Value.h"
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 // A signed decimal; nullopt for anything else, a quoted token included.
 std::optional<int64_t> number(const Token& t);
@@ -18,7 +18,5 @@ Value valueOf(const Token& t);
 std::optional<uint32_t> modifiers(const std::string& text);
 // The same shift state written as names; empty for none.
 std::string modifierNames(uint32_t mods);
-// A text as a token: in double quotes, with \" and \\ escaped.
-std::string quoted(std::string_view text);
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

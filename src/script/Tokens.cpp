@@ -1,4 +1,4 @@
-#include "sim/Tokens.h"
+#include "script/Tokens.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 
 #include "toolkit/Form.h"
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 namespace {
 constexpr std::array<std::pair<std::string_view, uint32_t>, 6> kModifiers = {{
@@ -56,13 +56,4 @@ std::string modifierNames(uint32_t mods) {
     return names;
 }
 
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-}  // namespace wuselix::sim
+}  // namespace wuselix::script

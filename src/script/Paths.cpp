@@ -1,12 +1,12 @@
-#include "sim/Paths.h"
+#include "script/Paths.h"
 
 #include <limits>
 
-#include "sim/SimHost.h"
+#include "script/SimHost.h"
 #include "toolkit/Form.h"
 #include "windows/Wusel.h"
 
-namespace wuselix::sim {
+namespace wuselix::script {
 
 namespace {
 struct Split {
@@ -72,19 +72,21 @@ std::optional<Value> boxProperty(const std::optional<ModalBox>& box, std::string
 }
 }  // namespace
 
+bool Paths::ofHost(std::string_view path) {
+    const std::string_view head = splitFirst(path).head;
+    return head == "Box" || head == "Sound" || path == "App.Url";
+}
+
 std::optional<Value> Paths::get(std::string_view path) const {
+    if (ofHost(path) && !host_) return std::nullopt;
     const auto [head, rest] = splitFirst(path);
     if (head == "App") {
         if (rest == "Time") return Value{app_.scheduler.now()};
         if (rest == "Running") return Value{state_.running};
         if (rest == "ExitCode") return Value{int64_t{state_.exitCode}};
-        if (rest == "Url") {
-            if (!host_) return std::nullopt;
-            return Value{host_->urls.empty() ? std::string() : host_->urls.back()};
-        }
+        if (rest == "Url") return Value{host_->urls.empty() ? std::string() : host_->urls.back()};
         return std::nullopt;
     }
-    if ((head == "Box" || head == "Sound") && !host_) return std::nullopt;
     if (head == "Box") return boxProperty(host_->lastBox, rest);
     if (head == "Sound") {
         if (rest == "Name") return Value{host_->lastSoundName};
@@ -130,4 +132,4 @@ bool Paths::set(std::string_view path, const Value& v) const {
     return c && !prop.empty() && c->setProperty(prop, v);
 }
 
-}  // namespace wuselix::sim
+}  // namespace wuselix::script
