@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # `file` and `dpkg-dev` (dpkg-shlibdeps) are what CPack's Debian generator calls.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
+packages=(cmake g++ make pkg-config qt6-base-dev libpulse-dev libgtest-dev
           libfreetype-dev fonts-wine fonts-dejavu-core fonts-unifont file dpkg-dev)
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox openbox)
