@@ -24,8 +24,9 @@ export function listenForKeys(send) {
         }
         const key = virtualKey(e.code);
         if (key === undefined) return;
-        // An edit line types its text; everywhere else the key is the game's alone.
-        if (!(e.target instanceof HTMLInputElement)) e.preventDefault();
+        // An edit line types its text; everywhere else the key is the game's alone, and Tab
+        // moves the focus as the core's tab order says.
+        if (!(e.target instanceof HTMLInputElement) || key === 9) e.preventDefault();
         const mods = (e.shiftKey ? SHIFT : 0) | (e.altKey ? ALT : 0) | (e.ctrlKey ? CTRL : 0);
         send(down, key, mods);
     };
