@@ -10,7 +10,7 @@
 #include "sim/SimHost.h"
 #include "support/GlyphTextRenderer.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::test {
 

@@ -6,7 +6,7 @@
 
 #include "sim/Paths.h"
 #include "sim/Tokens.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

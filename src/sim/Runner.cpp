@@ -10,7 +10,7 @@
 #include "sim/Tokens.h"
 #include "toolkit/Form.h"
 #include "toolkit/SideScene.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::sim {
 

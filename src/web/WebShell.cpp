@@ -15,7 +15,7 @@
 #include "toolkit/MenuItem.h"
 #include "toolkit/Widgets.h"
 #include "web/DemoStage.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

@@ -6,7 +6,7 @@
 #include "shell/Demo.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 
