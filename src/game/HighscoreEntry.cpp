@@ -4,7 +4,7 @@
 #include "game/TForm1.h"
 #include "support/StrToInt.h"
 #include "support/Turbo.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 

@@ -40,6 +40,8 @@ public:
 
     // Draws the control onto its window's surface, clipped; controls that draw nothing skip it.
     virtual void paint(Surface&, const Rect& /*clip*/, TextRenderer&) const {}
+    // Takes the input focus by Tab and Shift+Tab (buttons, edit lines, page controls).
+    virtual bool TabStop() const { return false; }
     // Mouse click; the default does nothing.
     virtual void click() {}
     // The font its text is drawn in: the window's unless it has its own; none without text.

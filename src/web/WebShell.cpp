@@ -6,17 +6,17 @@
 #include <cmath>
 
 #include "game/TForm1.h"
+#include "shell/BoxAnswer.h"
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/Replay.h"
-#include "script/Quoting.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
 #include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
 #include "web/DemoStage.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -228,10 +228,7 @@ int32_t WebShell::runBox(const ModalBox& facts) {
                           facts.preset);
             while ((answer = page::boxAnswer()) == -2) serve(false);
         },
-        [&] {
-            if (facts.kind == BoxKind::Input) return answer == 0 ? script::quoted(page::boxText()) : "cancel";
-            return std::string(facts.kind != BoxKind::Confirm ? "ok" : answer == 0 ? "yes" : "no");
-        });
+        [&] { return boxAnswer(facts.kind, answer, facts.kind == BoxKind::Input ? page::boxText() : ""); });
     return answer;
 }
 

@@ -170,7 +170,8 @@ void SideWindow::command(WPARAM wp, HWND from) {
 }
 
 // Keys pressed on a control go to the control, but F1 raises the window's help event, and
-// Enter and Esc go to the default and cancel buttons; every release reaches the core.
+// Enter and Esc go to the default and cancel buttons, Tab moves the focus along the core's
+// tab order; every release reaches the core.
 bool SideWindow::keyEvent(bool down, WPARAM key) {
     if (!down) {
         FormWindow::keyEvent(false, key);
@@ -180,7 +181,7 @@ bool SideWindow::keyEvent(bool down, WPARAM key) {
         shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
         return true;
     }
-    if (key == vk::Return || key == vk::Escape) return FormWindow::keyEvent(true, key);
+    if (key == vk::Return || key == vk::Escape || key == vk::Tab) return FormWindow::keyEvent(true, key);
     return false;
 }
 

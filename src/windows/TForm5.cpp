@@ -5,7 +5,7 @@
 #include "game/TForm1.h"
 #include "support/Turbo.h"
 #include "toolkit/LabelText.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
@@ -50,7 +50,8 @@ void showInColumn(Label& label, std::string_view text) {
 }  // namespace
 
 // Outer 281 x 277 on the classic sizable frame: 4 px borders and a 19 px caption bar.
-TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 250, false), app_(app) {
+TForm5::TForm5(Application& app, TForm1& game)
+    : Form("Form5", app.scheduler, app.text, 273, 250, false), app_(app), game_(game) {
     Caption = "Highscore";
     Left = 192;
     Top = 103;
@@ -105,6 +106,6 @@ void TForm5::FormShow() {
     }
 }
 
-void TForm5::FormHide() { app_.Form1->ResumePass(10, 100); }
+void TForm5::FormHide() { game_.ResumePass(10, 100); }
 
 }  // namespace wuselix

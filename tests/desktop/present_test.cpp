@@ -13,7 +13,7 @@
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 namespace {

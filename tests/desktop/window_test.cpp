@@ -14,7 +14,7 @@
 #include "app/SurfaceView.h"
 #include "shell/Demo.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 namespace {
