@@ -12,7 +12,7 @@
 #include "support/MemoryScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The live desktop game under Xvfb, side by side with a bare Qt window (the floor: a
-# 568 x 414 widget repainting a moving square at 62 frames a second) in the same X session:
-# launch to the first mapped window, CPU while playing and on the title screen (from /proc,
-# 20 s each), peak resident size. Prints each figure, the median over the rounds, and the
+# 568 x 414 widget repainting a moving square at 62 frames a second) in the same X session
+# with a sound server running, as on a player's desktop: launch to the first mapped window,
+# CPU while playing and on the title screen (from /proc, 20 s each), peak resident size. Prints each figure, the median over the rounds, and the
 # ratios to the floor.
 # Usage: bench/live.sh [GAME [FLOOR]]   (ROUNDS=3 by default, SECONDS_EACH=20)
 set -euo pipefail
@@ -10,15 +10,9 @@ program=$(realpath "${1:-build/wuselix}")
 floor=$(realpath "${2:-build/bench/wuselix_floor}")
 rounds=${ROUNDS:-3}
 each=${SECONDS_EACH:-20}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
-display=:$((80 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb ${pid:-} ${spy:-} 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$(realpath "$0")")/../tests/e2e/harness.sh"
+null_sink  # the game's sound feed costs its CPU only where a server takes its stream
+xvfb 1280x1024
 
 ticks=$(getconf CLK_TCK)
 cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -31,13 +25,14 @@ cpu_over() {
 peak_mib() { awk '/VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 # Every X event line with the moment it arrived.
 (xev -root -event substructure | while IFS= read -r line; do echo "$(date +%s%N) $line"; done) >"$work/events" &
-spy=$!
+pids+=($!)
 sleep 0.5
 # Starts a program as $pid; $launched is the milliseconds until its first window was mapped.
 launch() {
     local start; start=$(date +%s%N)
     QT_QPA_PLATFORM=xcb "$1" >/dev/null 2>&1 &
     pid=$!
+    pids+=($pid)
     sleep 3
     launched=$(awk -v s="$start" '$1 > s && /MapNotify/ { printf "%d", ($1 - s) / 1000000; exit }' "$work/events")
 }

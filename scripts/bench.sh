@@ -14,5 +14,5 @@ XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} build/bench/wuselix_shell_bench
 echo "== live game under Xvfb, next to a bare Qt window"
 bench/live.sh build/wuselix build/bench/wuselix_floor
 echo "== timed demo: a recorded game replayed as fast as the windows present it, under Xvfb"
-XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)} QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s "-screen 0 1024x768x24" build/wuselix --timedemo bench/demo.wsim 2>/dev/null
+(source tests/e2e/harness.sh && xvfb 1024x768 &&
+    QT_QPA_PLATFORM=xcb build/wuselix --timedemo bench/demo.wsim 2>/dev/null)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # `file` and `dpkg-dev` (dpkg-shlibdeps) are what CPack's Debian generator calls.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-multimedia-dev libgtest-dev
+packages=(cmake g++ make pkg-config qt6-base-dev libpulse-dev libgtest-dev
           libfreetype-dev fonts-wine fonts-dejavu-core fonts-unifont file dpkg-dev)
 if [[ "${WUSELIX_WITH_E2E:-0}" == 1 ]]; then
     packages+=(xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils sox openbox)
@@ -38,8 +38,9 @@ fi
 build_dir=${WUSELIX_BUILD_DIR:-build}
 echo "== configuring $build_dir"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WUSELIX_CMAKE_ARGS:-} >/dev/null
+# WUSELIX_TARGETS: only these (play.sh builds the game alone, not the tests).
 echo "== building $build_dir"
-cmake --build "$build_dir" -j2
+cmake --build "$build_dir" -j"$(nproc)" ${WUSELIX_TARGETS:+--target $WUSELIX_TARGETS}
 
 if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
     # Debian's emscripten needs its own node modules when the machine's node is not Debian's.
@@ -51,7 +52,7 @@ if [[ "${WUSELIX_WITH_WEB:-0}" == 1 ]]; then
             ${WUSELIX_WEB_CMAKE_ARGS:-} >/dev/null
     fi
     echo "== building build-web"
-    cmake --build build-web -j2
+    cmake --build build-web -j"$(nproc)"
     # The end-to-end driver: puppeteer-core drives the installed chromium, downloads none.
     if [[ ! -d tests/web/node_modules/puppeteer-core ]]; then
         echo "== installing the browser test driver"

@@ -9,12 +9,12 @@ werror="-DWUSELIX_WERROR=${CI:+ON}"
 WUSELIX_WITH_E2E=1 WUSELIX_WITH_WINDOWS=1 WUSELIX_WITH_WEB=1 WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_E2E=ON" \
     WUSELIX_WEB_CMAKE_ARGS="$werror" scripts/setup.sh
 echo "== running the tests"
-ctest --test-dir build --output-on-failure -j2
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The browser build: its runner under node alike the native one, the page in chromium.
 echo "== running the browser tests"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-ctest --test-dir build-web --output-on-failure -j2
+ctest --test-dir build-web --output-on-failure -j"$(nproc)"
 tests/web/same_as_native.sh build/wuselix-sim build-web/wuselix-sim.js
 node tests/web/e2e.mjs build-web/site build/wuselix-sim "$(mktemp -d)"
 
@@ -40,4 +40,4 @@ WUSELIX_BUILD_DIR=build-asan WUSELIX_CMAKE_ARGS="$werror -DWUSELIX_SANITIZE=ON -
     scripts/setup.sh
 echo "== running the tests in the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j2
+    ctest --test-dir build-asan --output-on-failure -j"$(nproc)"

@@ -10,13 +10,13 @@ cross=build-win/cross
 echo "== building the generators into $host"
 cmake -S . -B "$host" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWUSELIX_QT=OFF -DWUSELIX_UNIT_TESTS=OFF \
     ${WUSELIX_CMAKE_ARGS:-} >/dev/null
-cmake --build "$host" -j2 --target make_fonts make_recordings make_ico
+cmake --build "$host" -j"$(nproc)" --target make_fonts make_recordings make_ico
 echo "== cross-building into $cross"
 toolchain=()  # given once: a configured build keeps it
 [[ -f "$cross/CMakeCache.txt" ]] || toolchain=(--toolchain cmake/mingw-w64-x86_64.cmake)
 cmake -S . -B "$cross" "${toolchain[@]}" -DWUSELIX_HOST_TOOLS="$PWD/$host" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WUSELIX_CMAKE_ARGS:-} >/dev/null
-cmake --build "$cross" -j2
+cmake --build "$cross" -j"$(nproc)"
 
 [[ "${1:-}" == --test ]] || exit 0
 # A new prefix takes about 20 s; every later program start in it about one.
@@ -26,4 +26,4 @@ trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 echo "== preparing the Wine prefix $WINEPREFIX"
 wine wineboot -i >/dev/null 2>&1
 echo "== running the Windows tests under Wine"
-ctest --test-dir "$cross" --output-on-failure -j2
+ctest --test-dir "$cross" --output-on-failure -j"$(nproc)"

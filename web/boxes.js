@@ -1,6 +1,7 @@
 // The program's modal boxes as one <dialog>: caption, text, icon, buttons and an input
 // line as the program describes them. Enter takes the first button, Esc the last; in a
-// replay only the program closes it, and the keys go on to the page.
+// replay only the program closes it, and the keys go on to the page. The box stands in
+// the middle of what the screen shows, above an on-screen keyboard.
 const ICONS = { error: '✕', question: '?' };
 
 export class Boxes {
@@ -24,11 +25,29 @@ export class Boxes {
             }
         });
         this.buttons = [];
+        window.visualViewport?.addEventListener('resize', () => this.place());
+        window.visualViewport?.addEventListener('scroll', () => this.place());
+    }
+
+    place() {
+        if (!this.open) return;
+        const view = window.visualViewport ?? { offsetLeft: 0, offsetTop: 0, width: innerWidth, height: innerHeight };
+        const d = this.dialog;
+        d.style.left = `${view.offsetLeft + Math.max(0, (view.width - d.offsetWidth) / 2)}px`;
+        d.style.top = `${view.offsetTop + Math.max(0, (view.height - d.offsetHeight) / 2)}px`;
+    }
+
+    // What a gamepad's A does: the focused button, else the first.
+    confirm() {
+        if (this.replaying) return;
+        const focused = this.buttons.indexOf(document.activeElement);
+        this.close(Math.max(0, focused));
     }
 
     show(kind, caption, text, icon, buttons, preset) {
         const d = this.dialog;
         d.querySelector('.caption').textContent = caption;
+        d.setAttribute('aria-label', caption);
         d.querySelector('.text').textContent = text;
         const iconEl = d.querySelector('.icon');
         iconEl.textContent = ICONS[icon] ?? '';
@@ -50,8 +69,9 @@ export class Boxes {
         this.answer = -2;
         this.open = true;
         d.showModal();
+        this.place();
         if (kind === 'input') input.select();
-        else this.buttons[0].focus();
+        else this.buttons[0].focus({ preventScroll: true });
     }
 
     // Closes the box with the button at index; text, when given, is the input line's.
@@ -62,7 +82,8 @@ export class Boxes {
         this.open = false;
         this.dialog.close();
         this.answer = index;
-        document.getElementById('playfield').focus();
+        // An on-screen keyboard may have scrolled the page to the input line: back to the game.
+        window.scrollTo(0, 0);
         this.onAnswer();
     }
 }

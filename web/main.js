@@ -1,12 +1,27 @@
-// The page: a cover to click (sound needs a gesture), then the program in its windows.
+// The page: a cover to click or tap (sound needs a gesture), then the program in its
+// windows; keys, touch and gamepads as the program's keys; beside the game window the
+// page's own buttons for the sound and the pause. After one visit the page runs offline.
 import createWuselix from './wuselix.js';
 import { Screens } from './screens.js';
 import { Menu } from './menu.js';
 import { Boxes } from './boxes.js';
 import { Demo } from './demo.js';
 import { listenForKeys } from './keys.js';
+import { listenForTouch } from './touch.js';
+import { listenForGamepads } from './gamepad.js';
 import { Sound } from './sound.js';
 import { storage } from './storage.js';
+
+// The page's files kept for offline starts; a new build's worker takes over on the next
+// start (the cover reloads for it while no game runs yet).
+if ('serviceWorker' in navigator) {
+    const updating = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (updating && !started) location.reload();
+    });
+}
+let started = false;
 
 const queue = [];  // the player's input, waiting until the program takes it
 let wakeUp = () => {};  // ends the program's current wait
@@ -18,15 +33,36 @@ const figures = (window.wuselixFigures = {});
 const sound = new Sound();
 const demo = new Demo(send);
 // While a replay runs its boxes are the replay's to answer; Esc stops it.
-const boxes = new Boxes(document.getElementById('box'), () => wakeUp(), demo.replaying);
+const boxes = new Boxes(document.getElementById('box'), () => {
+    screens.giveFocus();
+    wakeUp();
+}, demo.replaying);
 const screens = new Screens(() => {
     if (figures.introFrameMs === undefined) figures.introFrameMs = performance.now() - figures.clickedAt;
 }, send);
-const menu = new Menu(document.getElementById('menubar'), (index) => send(3, 1, index, 0));
-listenForKeys((down, key, mods) => {
+const menu = new Menu(document.getElementById('menubar'), (index) => send(3, 1, index, 0), () => screens.giveFocus());
+const press = (down, key, mods = 0) => {
     if (boxes.open && !demo.replaying) return;  // the box has the keyboard
     send(down ? 1 : 2, screens.keyForm(), key, mods);
+};
+listenForKeys(press, menu, () => started);
+listenForTouch(document.getElementById('playfield'), press, () => screens.keyForm() === 0);
+listenForGamepads(press, () => boxes.confirm(), () => boxes.open);
+const pauseButton = document.getElementById('pause');
+pauseButton.addEventListener('click', () => {
+    press(true, 80);
+    press(false, 80);
 });
+const muteButton = document.getElementById('mute');
+const showMuted = () => {
+    muteButton.setAttribute('aria-pressed', String(sound.muted));
+    muteButton.textContent = sound.muted ? '🔇' : '🔊';
+};
+muteButton.addEventListener('click', () => {
+    sound.setMuted(!sound.muted);
+    showMuted();
+});
+showMuted();
 
 const wx = {
     poll: () => queue.shift(),
@@ -57,8 +93,8 @@ const wx = {
     play: (name, looped) => sound.play(name, looped),
     openUrl: (url) => window.open(url, '_blank', 'noopener'),
     ended: (code) => (demo.replaying ? demo.ended(code) : screens.end()),
-    pageWidth: () => window.innerWidth,
-    pageHeight: () => window.innerHeight,
+    pageWidth: () => Math.round(window.visualViewport?.width ?? window.innerWidth),
+    pageHeight: () => Math.round(window.visualViewport?.height ?? window.innerHeight),
     ...storage,
 };
 
@@ -72,12 +108,16 @@ window.addEventListener('unhandledrejection', (e) => {
     if (e.reason?.name === 'ExitStatus') e.preventDefault();
 });
 const cover = document.getElementById('cover');
-cover.textContent = demo.coverText() ?? cover.textContent;
+cover.textContent = demo.coverText() ?? 'Klicken zum Spielen';
+cover.removeAttribute('aria-busy');
 cover.disabled = false;
+cover.focus();
 cover.addEventListener('click', () => {
     figures.clickedAt = performance.now();
     sound.start();
     cover.hidden = true;
+    started = true;
+    document.body.classList.add('started');
     demo.start();
     program.callMain([]);
 }, { once: true });

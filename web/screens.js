@@ -1,6 +1,7 @@
 // The program's windows on the page: the intro covering it, the game window with its menu
 // bar, the side windows. A surface is shown in whole device pixels per picture pixel,
-// never smoothed.
+// never smoothed, where a whole factor fits; every window stays whole inside what the
+// screen shows, after every rotation, resize and change of the browser's bars.
 import { movable } from './movable.js';
 import { SideWindow } from './sides.js';
 
@@ -34,7 +35,15 @@ export class Screens {
         }));
         movable(this.windows[GAME]);
         window.addEventListener('resize', () => this.fit());
+        window.visualViewport?.addEventListener('resize', () => this.fit());
         document.addEventListener('fullscreenchange', () => this.fit());
+    }
+
+    // The keyboard back to the window it belongs to, after a box or the menu.
+    giveFocus() {
+        const form = this.keyForm();
+        if (this.sides[form]) this.sides[form].focusControl();
+        else this.canvases[GAME].focus({ preventScroll: true });
     }
 
     // The window the keyboard belongs to: the intro while it covers the page.
@@ -51,7 +60,8 @@ export class Screens {
         if (visible) this.active = form;
         document.body.classList.toggle('intro', this.visible[INTRO]);
         if (visible) this.fit();
-        if (visible && form === GAME) this.canvases[GAME].focus();
+        if (visible && form === GAME) this.canvases[GAME].focus({ preventScroll: true });
+        if (!visible && this.sides[form] && this.sides[form].el.contains(document.activeElement)) this.giveFocus();
     }
 
     widgets(form, lines) { this.sides[form]?.update(lines); }
@@ -83,22 +93,35 @@ export class Screens {
         if (form === INTRO) this.onIntroFrame();
     }
 
-    // Sizes each canvas to a whole number of device pixels per surface pixel: the intro
-    // 1:1, the game window as large as the page (or the full screen) holds it.
+    // Sizes each window to what the screen shows: the game window as large as it holds it
+    // (or the full screen), the intro and the side windows 1:1 unless they would not fit.
     fit() {
         const dpr = window.devicePixelRatio || 1;
+        const view = shownArea();
         const [intro, game] = this.canvases;
-        const unit = Math.max(1, Math.round(dpr));
-        setCssSize(intro, unit / dpr);
-        for (const side of this.sides) if (side) setCssSize(side.canvas, unit / dpr);
+        setCssSize(intro, scaleFor(intro, view.width, view.height, dpr, false));
+        place(intro, view, dpr);
+        for (const side of this.sides) if (side) this.fitSide(side, view, dpr);
         if (!game.width) return;
-        const frame = this.windows[GAME].offsetHeight - game.offsetHeight;
-        const room = Math.min(window.innerWidth * dpr / game.width,
-                              (window.innerHeight - frame) * dpr / game.height);
-        setCssSize(game, Math.max(unit, Math.floor(room)) / dpr);
         const win = this.windows[GAME];
-        win.style.left = `${Math.max(0, (window.innerWidth - win.offsetWidth) / 2)}px`;
-        win.style.top = `${Math.max(0, (window.innerHeight - win.offsetHeight) / 2)}px`;
+        const frameWidth = win.offsetWidth - game.offsetWidth, frameHeight = win.offsetHeight - game.offsetHeight;
+        setCssSize(game, scaleFor(game, view.width - frameWidth, view.height - frameHeight, dpr, true));
+        place(win, view, dpr);
+    }
+
+    // A side window keeps the place the program gave it as far as the screen allows, and
+    // shrinks only where it is larger than the screen.
+    fitSide(side, view, dpr) {
+        const unit = Math.max(1, Math.round(dpr)) / dpr;
+        setCssSize(side.canvas, unit);
+        if (side.el.hidden) return;
+        const el = side.el;
+        el.style.transform = '';
+        const scale = Math.min(1, view.width / el.offsetWidth, view.height / el.offsetHeight);
+        if (scale < 1) el.style.transform = `scale(${scale})`;
+        const left = parseFloat(el.style.left) || 0, top = parseFloat(el.style.top) || 0;
+        el.style.left = `${clamp(left, view.left, view.left + view.width - el.offsetWidth * scale)}px`;
+        el.style.top = `${clamp(top, view.top, view.top + view.height - el.offsetHeight * scale)}px`;
     }
 
     end() {
@@ -107,6 +130,32 @@ export class Screens {
         document.getElementById('ended').hidden = false;
     }
 }
+
+// What the screen shows of the page, in CSS px: the visual viewport, which an on-screen
+// keyboard or a pinch shrinks.
+function shownArea() {
+    const v = window.visualViewport;
+    if (!v) return { left: 0, top: 0, width: window.innerWidth, height: window.innerHeight };
+    return { left: v.offsetLeft, top: v.offsetTop, width: v.width, height: v.height };
+}
+
+// CSS px per picture pixel for a canvas in a room: the largest whole number of device px
+// that fits (at most one unless grow), else the largest scale that fits at all.
+function scaleFor(canvas, roomWidth, roomHeight, dpr, grow) {
+    const room = Math.min(roomWidth / canvas.width, roomHeight / canvas.height);
+    const unit = Math.max(1, Math.round(dpr));
+    const whole = grow ? Math.floor(room * dpr) : Math.min(unit, Math.floor(room * dpr));
+    return whole >= 1 ? whole / dpr : Math.max(room, 0.1);
+}
+
+// Centred in the shown area, on whole device pixels.
+function place(el, view, dpr) {
+    const snap = (v) => Math.round(v * dpr) / dpr;
+    el.style.left = `${snap(view.left + Math.max(0, (view.width - el.offsetWidth) / 2))}px`;
+    el.style.top = `${snap(view.top + Math.max(0, (view.height - el.offsetHeight) / 2))}px`;
+}
+
+const clamp = (v, low, high) => Math.max(low, Math.min(v, high));
 
 function setCssSize(canvas, scale) {
     canvas.style.width = `${canvas.width * scale}px`;

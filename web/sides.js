@@ -1,5 +1,6 @@
 // The side windows (help, cheat console, highscore list): the core's drawing on a canvas,
 // its buttons, edit lines and tabs as HTML over it, in a window that moves by its title.
+// The control the program gives the window's focus has the page's focus too.
 import { movable } from './movable.js';
 
 const CLICK = 5, TEXT = 6, TAB = 7, FOCUS = 8, CLOSE = 4;
@@ -10,6 +11,7 @@ export class SideWindow {
         this.send = send;
         this.el = document.createElement('section');
         this.el.className = 'window side';
+        this.el.setAttribute('role', 'dialog');
         this.el.hidden = true;
         this.el.innerHTML = '<header class="title"><span class="caption"></span>' +
             '<button type="button" class="close" aria-label="Schließen">×</button></header>' +
@@ -17,6 +19,7 @@ export class SideWindow {
         this.canvas = this.el.querySelector('canvas');
         this.layer = this.el.querySelector('.widgets');
         this.widgets = new Map();
+        this.focusing = false;  // the page moves the focus as the program says: nothing to tell it
         this.el.querySelector('.close').addEventListener('click', () => send(CLOSE, form, 0, 0));
         document.body.append(this.el);
         movable(this.el);
@@ -24,17 +27,29 @@ export class SideWindow {
 
     show(visible, caption, left, top) {
         this.el.querySelector('.caption').textContent = caption;
-        if (visible && this.el.hidden) {
-            this.el.style.left = `${Math.max(0, left)}px`;
-            this.el.style.top = `${Math.max(0, top)}px`;
-        }
+        this.el.setAttribute('aria-label', caption);
+        const opening = visible && this.el.hidden;
         this.el.hidden = !visible;
+        if (opening) {
+            this.el.style.left = `${left}px`;
+            this.el.style.top = `${top}px`;
+            this.focusControl();
+        }
     }
 
-    // One line a widget: control, kind, left, top, width, height, shown, enabled, text, tabs…
+    // The focus on the control the program has given it, once it is shown.
+    focusControl() {
+        const el = this.focused;
+        if (!el || el.hidden || this.el.hidden || document.activeElement === el) return;
+        this.focusing = true;
+        el.focus({ preventScroll: true });
+        this.focusing = false;
+    }
+
+    // One line a widget: control, kind, left, top, width, height, shown, enabled, focused, text, tabs…
     update(lines) {
         for (const line of lines.split('\n').filter(Boolean)) {
-            const [index, kind, l, t, w, h, shown, enabled, text, ...tabs] = line.split('\t');
+            const [index, kind, l, t, w, h, shown, enabled, focused, text, ...tabs] = line.split('\t');
             let el = this.widgets.get(index);
             if (!el) {
                 el = this.make(Number(index), kind, tabs);
@@ -47,7 +62,15 @@ export class SideWindow {
             if (kind === 'button') el.textContent = text;
             if (kind === 'edit' && el.value !== text && document.activeElement !== el) el.value = text;
             if (kind === 'tabs')
-                el.querySelectorAll('.tab').forEach((tab, i) => tab.classList.toggle('active', String(i) === text));
+                el.querySelectorAll('.tab').forEach((tab, i) => {
+                    tab.classList.toggle('active', String(i) === text);
+                    tab.setAttribute('aria-selected', String(String(i) === text));
+                    tab.tabIndex = String(i) === text ? 0 : -1;
+                });
+            if (focused === '1' && this.focused !== el) {
+                this.focused = el;
+                this.focusControl();
+            }
         }
     }
 
@@ -63,7 +86,9 @@ export class SideWindow {
             const e = document.createElement('input');
             e.type = 'text';
             e.addEventListener('input', () => send(TEXT));
-            e.addEventListener('focus', () => send(FOCUS));
+            e.addEventListener('focus', () => {
+                if (!this.focusing) send(FOCUS);
+            });
             return e;
         }
         const div = document.createElement('div');
@@ -71,10 +96,12 @@ export class SideWindow {
         if (kind === 'tabs') {
             const row = document.createElement('div');
             row.className = 'tabrow';
+            row.setAttribute('role', 'tablist');
             tabs.forEach((caption, p) => {
                 const tab = document.createElement('button');
                 tab.type = 'button';
                 tab.className = 'tab';
+                tab.setAttribute('role', 'tab');
                 tab.textContent = caption;
                 tab.addEventListener('click', () => send(TAB, p));
                 row.append(tab);

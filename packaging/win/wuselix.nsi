@@ -6,6 +6,7 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
+!include "FileFunc.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Wuselix"
 
@@ -23,7 +24,11 @@ VIAddVersionKey /LANG=1031 LegalCopyright "GNU General Public License, Version 3
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
-!define MUI_FINISHPAGE_RUN "$INSTDIR\wuselix.exe"
+; "Wuselix 1.0 ausführen" on the finish page starts the game through Explorer, which runs as
+; the player logged on to the desktop: the installer itself runs with administrator rights,
+; maybe of another account, and a game it started would keep its list in that registry.
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_FUNCTION StartAsPlayer
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -34,6 +39,10 @@ VIAddVersionKey /LANG=1031 LegalCopyright "GNU General Public License, Version 3
 ; The shortcut is for every user of the machine; each keeps a list of their own.
 Function .onInit
     SetShellVarContext all
+FunctionEnd
+
+Function StartAsPlayer
+    Exec '"$WINDIR\explorer.exe" "$INSTDIR\wuselix.exe"'
 FunctionEnd
 
 Function un.onInit
@@ -57,6 +66,9 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Deinstallieren.exe" /S'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ; The size Apps and Features shows, in KiB: the folder as installed.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; Removes what the installer put there, nothing else: the list stays for a later install.

@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "app/Shell.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

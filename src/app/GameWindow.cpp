@@ -15,6 +15,7 @@ namespace wuselix {
 GameWindow::GameWindow(TForm1& form, Shell& shell) : form_(form), shell_(shell) {
     auto* view = new SurfaceView(form, shell, SurfaceView::Scaling::fitted, this);
     setCentralWidget(view);
+    menuBar()->setStyle(&menuBarStyle_);
     buildMenu();
     move(form.Left, form.Top);
     resize(form.ClientWidth(), form.ClientHeight() + menuBar()->sizeHint().height());

@@ -24,7 +24,8 @@ std::optional<uint16_t> virtualKey(const QKeyEvent& e) {
     case Qt::Key_Delete: return vk::Delete;
     case Qt::Key_Return:
     case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Tab: return vk::Tab;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::Tab;  // Shift+Tab
     case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Shift: return vk::Shift;
     case Qt::Key_Control: return vk::Control;

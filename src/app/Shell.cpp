@@ -17,17 +17,17 @@
 #include <cstdlib>
 
 #include "app/GameWindow.h"
+#include "shell/BoxAnswer.h"
 #include "shell/InputLine.h"
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
-#include "script/Quoting.h"
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
 #include "windows/TForm4.h"
 #include "windows/TForm5.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -127,7 +127,9 @@ QWidget& Shell::window(size_t i) {
     else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
     else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
-    windows_[i]->setWindowTitle(qs(form.Caption));
+    // The intro has no title bar: its title is the program's entry in the task bar, the
+    // application's title.
+    windows_[i]->setWindowTitle(qs(&form == a.Form4.get() ? Wusel::Title : std::string_view(form.Caption)));
     return *windows_[i];
 }
 
@@ -224,7 +226,7 @@ int Shell::runBox(const ModalBox& facts, BoxKind kind) {
         const auto it = std::ranges::find(buttons, box.clickedButton());
         return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
     };
-    runDialog(box, kind, [&] { return std::string(kind != BoxKind::Confirm ? "ok" : chosen() == 0 ? "yes" : "no"); });
+    runDialog(box, kind, [&] { return boxAnswer(kind, chosen()); });
     return chosen();
 }
 
@@ -251,7 +253,7 @@ std::optional<std::string> Shell::inputBox(std::string_view caption, std::string
     }
     box.setFixedSize(box.sizeHint());
     runDialog(box, BoxKind::Input, [&] {
-        return box.result() == QDialog::Accepted ? script::quoted(box.textValue().toStdString()) : "cancel";
+        return boxAnswer(BoxKind::Input, box.result() == QDialog::Accepted ? 0 : -1, box.textValue().toStdString());
     });
     if (box.result() != QDialog::Accepted) return std::nullopt;
     return box.textValue().toStdString();

@@ -51,8 +51,6 @@ public:
     ScoreStore& store() { return *store_; }
     // The pixels the window of form shows now (the surface as drawn on screen).
     QImage shownPixels(const Form& form);
-    // Brings the windows up to date with the core now.
-    void refreshViews() { driver_.present(); }
     Driver& driver() { return driver_; }
 
     // Host

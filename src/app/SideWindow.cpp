@@ -202,7 +202,8 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
         if (!k->isAutoRepeat()) shell_.key(form_, false, *key, shiftState(*k));
         return false;
     }
-    if (*key == vk::Return || *key == vk::Escape) {  // Enter and Esc go to the default and cancel buttons
+    // Enter and Esc go to the default and cancel buttons, Tab moves the focus as the core says.
+    if (*key == vk::Return || *key == vk::Escape || *key == vk::Tab) {
         shell_.key(form_, true, *key, shiftState(*k));
         return true;
     }

@@ -1,27 +1,31 @@
 #pragma once
 // Plays the carried recordings the way the game's sound calls expect: in the background,
 // one at a time (a new sound cuts off the playing one, looped or not, without a click),
-// and silently nothing when a name or the sound device is missing.
-#include <QObject>
-#include <QThread>
+// and silently nothing when a name or the sound server is missing.
+//
+// It speaks to PulseAudio (or PipeWire's PulseAudio server) through the server's own client
+// library: one stream, fed while a sound plays and left to run dry after it, so that between
+// sounds neither the program nor the server wakes for it.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "app/SoundStream.h"
 
-class QAudioSink;
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
 
 namespace wuselix {
 
 struct Recording;
 
-class SoundPlayer : public QObject {
-    Q_OBJECT
-
+class SoundPlayer {
 public:
-    explicit SoundPlayer(QObject* parent = nullptr);
-    ~SoundPlayer() override;
+    SoundPlayer();
+    ~SoundPlayer();
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     // Starts the recording of that name (any case), looped when flags hold SND_LOOP. Every
     // sound plays in the background from its decoded samples, so SND_ASYNC and SND_MEMORY
@@ -33,14 +37,19 @@ private:
         const Recording* recording;
         SoundStream::Samples samples;
     };
+    static void contextChanged(pa_context* context, void* self);
+    static void streamWants(pa_stream* stream, size_t bytes, void* self);
+    // Sends the server the next bytes of sound while one sounds; under the server's lock.
+    void feed(size_t bytes);
 
-    std::vector<Voice> voices_;  // one per playable recording; empty without a sound device
+    std::vector<Voice> voices_;  // one per playable recording
     SoundStream stream_;
-    // The sink pulls the stream on a thread of its own, so that a busy moment of the game
-    // (a repaint, a box opening) never keeps it waiting; it runs from start to end.
-    QThread feeder_;
-    QObject inFeeder_;            // runs code on the feeder thread
-    QAudioSink* sink_ = nullptr;  // lives on the feeder thread
+    // The client library's own thread answers the server; its lock guards everything below
+    // and the stream.
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* out_ = nullptr;  // once the server is connected
+    bool fed_ = false;          // the server holds sound of ours and asks for more
 };
 
 }  // namespace wuselix

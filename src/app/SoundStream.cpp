@@ -9,7 +9,6 @@ constexpr int32_t kFadeFrames = SoundStream::kRate * 6 / 1000;
 }  // namespace
 
 void SoundStream::start(const Samples& samples, bool looped) {
-    const std::lock_guard<std::mutex> hold(lock_);
     if (current_.samples) {
         fading_ = current_;
         fadeLeft_ = kFadeFrames;
@@ -30,19 +29,13 @@ int32_t SoundStream::next(Voice& v) {
         v.pos = (uint64_t{i} << 32) | (v.pos & 0xFFFFFFFFu);
     }
     v.pos += (uint64_t{v.samples->rate} << 32) / kRate;
-    return frames[i];
+    const int16_t sample = frames[i];
+    if (!v.looped && (v.pos >> 32) >= frames.size()) v.samples = nullptr;  // its last sample
+    return sample;
 }
 
-qint64 SoundStream::bytesAvailable() const {
-    // Always a second ahead, so that the sink never takes the stream for ended.
-    return kRate * 2 + QIODevice::bytesAvailable();
-}
-
-qint64 SoundStream::readData(char* data, qint64 maxlen) {
-    const std::lock_guard<std::mutex> hold(lock_);
-    auto* out = reinterpret_cast<int16_t*>(data);
-    const qint64 count = maxlen / 2;
-    for (qint64 n = 0; n < count; ++n) {
+void SoundStream::read(int16_t* out, size_t count) {
+    for (size_t n = 0; n < count; ++n) {
         int32_t s = next(current_);
         if (fading_.samples) {
             s += static_cast<int32_t>(int64_t{next(fading_)} * fadeLeft_ / kFadeFrames);
@@ -50,7 +43,6 @@ qint64 SoundStream::readData(char* data, qint64 maxlen) {
         }
         out[n] = static_cast<int16_t>(std::clamp(s, -32768, 32767));
     }
-    return count * 2;
 }
 
 }  // namespace wuselix

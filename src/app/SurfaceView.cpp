@@ -29,7 +29,7 @@ QRect qrect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height());
 QRect SurfaceView::target() const {
     const Surface& s = *form_.surface();
     if (scaling_ == Scaling::oneToOne) return QRect(0, 0, s.width(), s.height());
-    return qrect(fitted(s.width(), s.height(), width(), height(), false));
+    return qrect(fitted(s.width(), s.height(), width(), height()));
 }
 
 void SurfaceView::refresh() {

@@ -1,6 +1,6 @@
 #pragma once
-// Shows a drawn window's surface, scaled to fit with its aspect ratio and crisp pixels or
-// one to one from the top-left corner, and hands keys and clicks to the core window.
+// Shows a drawn window's surface, scaled by a whole factor to fit, or one to one from the
+// top-left corner, and hands keys and clicks to the core window.
 #include <QImage>
 #include <QWidget>
 #include <vector>
@@ -15,7 +15,7 @@ class Shell;
 class SurfaceView : public QWidget {
 public:
     enum class Scaling {
-        fitted,    // as large as the view allows, its aspect ratio kept, centred
+        fitted,    // by the largest whole factor the view allows, centred, black around
         oneToOne,  // surface pixel (x, y) on view pixel (x, y), black beyond
     };
     SurfaceView(Form& form, Shell& shell, Scaling scaling, QWidget* parent = nullptr);

@@ -3,7 +3,7 @@
 #include "game/TForm1.h"
 #include "support/Turbo.h"
 #include "toolkit/BoxTests.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 

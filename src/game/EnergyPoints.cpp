@@ -1,7 +1,7 @@
 // Eating the energy points, the score, the anchor bonus and the win tests.
 #include "game/TForm1.h"
 #include "toolkit/BoxTests.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 

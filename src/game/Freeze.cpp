@@ -1,9 +1,7 @@
 // Freezing and resuming the game through marks in the timers' Tags. The sets differ from
 // trigger to trigger, and players see the differences: they are kept exactly.
 #include "game/TForm1.h"
-#include "windows/TForm2.h"
-#include "windows/TForm5.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
@@ -23,7 +21,7 @@ void TForm1::ResumePass(int32_t lastTimer, int32_t value) {
 }
 
 void TForm1::Info1Click() {
-    app_.Form2->Show();
+    app_.form("Form2")->Show();
     FreezePass(8);
     for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7}) t->setEnabled(false);
 }
@@ -31,7 +29,7 @@ void TForm1::Info1Click() {
 void TForm1::Highscor1Click() {
     FreezePass(10);
     for (int32_t n = 1; n <= 10; ++n) timerNumber(n).setEnabled(false);
-    app_.Form5->Show();
+    app_.form("Form5")->Show();
 }
 
 }  // namespace wuselix

@@ -4,7 +4,7 @@
 #include "game/TForm1.h"
 #include "support/StrToInt.h"
 #include "support/Turbo.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
@@ -86,7 +86,10 @@ void TForm1::EnterHighscore() {
     Placement fresh;
     const std::optional<StoreFailure> failure =
         app_.store.update([&](ScoreValues& values) { fresh = place(values, score, record); });
-    if (failure) {
+    if (failure && !failure->kept.empty())
+        app_.error("Die Highscoreliste konnte nicht ganz gelesen werden: " + failure->where + " (" + failure->reason +
+                   "). Sie ist unverändert als " + failure->kept + " aufbewahrt.");
+    else if (failure) {
         app_.error("Die Highscoreliste konnte nicht gespeichert werden: " + failure->where + " (" +
                    failure->reason + ")");
         return;

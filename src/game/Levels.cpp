@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/TForm1.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 

@@ -1,6 +1,6 @@
 // The game menu: a new game, the difficulty, turbo and the end of the program.
 #include "game/TForm1.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 

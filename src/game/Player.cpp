@@ -4,8 +4,7 @@
 #include "support/NumberedName.h"
 #include "toolkit/BoxTests.h"
 #include "toolkit/Int32.h"
-#include "windows/TForm3.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
@@ -96,7 +95,7 @@ void TForm1::FormKeyUp(uint16_t key, uint32_t shift) {
     if (key == vk::Insert && shift == (ss::Shift | ss::Alt | ss::Ctrl)) {
         FreezePass(10);
         for (int32_t n = 1; n <= 10; ++n) timerNumber(n).setEnabled(false);
-        app_.Form3->Show();
+        app_.form("Form3")->Show();
     }
 }
 

@@ -5,11 +5,11 @@
 
 #include "forms/Art.h"
 #include "support/NumberedName.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
-TForm1::TForm1(Wusel& app)
+TForm1::TForm1(Application& app)
     : Form("Form1", app.scheduler, app.text, 568, 414, true), app_(app) {
     Caption = "Level 1";
     BackColor = clBlack;

@@ -20,11 +20,11 @@
 
 namespace wuselix {
 
-class Wusel;
+class Application;
 
 class TForm1 : public Form {
 public:
-    explicit TForm1(Wusel& app);
+    explicit TForm1(Application& app);
 
 #define WUSELIX_DECLARE_FIELD(type, name) type name{};
     WUSELIX_TFORM1_FIELDS(WUSELIX_DECLARE_FIELD)
@@ -77,7 +77,7 @@ public:
 
     // The menu in its order, for the shell's menu bar.
     std::vector<MenuItem*> menuItems() const;
-    Wusel& app() const { return app_; }
+    Application& app() const { return app_; }
 
 private:
     void buildLayout();
@@ -101,7 +101,7 @@ private:
     void RespawnAfterLostLife();
     void Win(bool stopSteering);
 
-    Wusel& app_;
+    Application& app_;
     LcgRandom random_;
     std::vector<MenuItem*> menu_;
 };

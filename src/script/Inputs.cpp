@@ -3,7 +3,7 @@
 #include "game/TForm1.h"
 #include "script/Tokens.h"
 #include "toolkit/Form.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::script {
 

@@ -12,7 +12,7 @@
 #include "support/GlyphTextRenderer.h"
 #include "support/MemoryScoreStore.h"
 #include "toolkit/Form.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::script {
 

@@ -4,7 +4,7 @@
 
 #include "script/SimHost.h"
 #include "toolkit/Form.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::script {
 

@@ -3,7 +3,7 @@
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/Scheduler.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::script {
 

@@ -4,10 +4,10 @@
 
 namespace wuselix {
 
-Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh, bool integer) {
+Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh) {
     if (sw <= 0 || sh <= 0 || ww <= 0 || wh <= 0) return {};
     int64_t w = 0, h = 0;
-    if (const int64_t factor = std::min(ww / sw, wh / sh); integer && factor >= 1) {
+    if (const int64_t factor = std::min(ww / sw, wh / sh); factor >= 1) {
         w = sw * factor;
         h = sh * factor;
     } else {

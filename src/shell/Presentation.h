@@ -11,10 +11,11 @@ namespace wuselix {
 
 class Surface;
 
-// The surface of sw x sh pixels shown in a window of ww x wh, centred with its aspect
-// ratio. With integer, scaled by the largest whole factor that fits (crisp pixels), where
-// even 1 does not fit, as large as fits.
-Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh, bool integer);
+// The surface of sw x sh pixels shown in a window of ww x wh (maximised, full screen),
+// the same on every platform: scaled by the largest whole factor that fits, so that every
+// surface pixel is the same square of window pixels, centred, black around; where even 1
+// does not fit, shrunk with its aspect ratio as far as it must be.
+Rect fitted(int32_t sw, int32_t sh, int32_t ww, int32_t wh);
 // The window pixels that show surface rectangle r inside target t, rounded outwards.
 Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t);
 // The surface row or column shown at window offset i (from the target's edge) when s

@@ -6,7 +6,7 @@
 
 #include "script/Paths.h"
 #include "script/Quoting.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

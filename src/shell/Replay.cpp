@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "shell/Driver.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

@@ -14,7 +14,7 @@
 #include "windows/TForm3.h"
 #include "windows/TForm4.h"
 #include "windows/TForm5.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::sim {
 

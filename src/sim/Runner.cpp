@@ -6,7 +6,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/SideScene.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix::sim {
 

@@ -15,7 +15,7 @@
 #include "support/GlyphTextRenderer.h"
 #include "support/MemoryScoreStore.h"
 #ifdef _WIN32
-#include "win/RegistryScoreStore.h"
+#include "store/RegistryScoreStore.h"
 #else
 #include "store/FileScoreStore.h"
 #endif

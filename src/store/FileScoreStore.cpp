@@ -1,6 +1,7 @@
 #include "store/FileScoreStore.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +27,8 @@ std::string userFile() {
     return std::string(home) + "/" + (configHome.empty() ? ".config" : configHome) + "/Hummelei/Wuselix.ini";
 }
 
+std::string nameOf(const std::string& path) { return fs::path(path).filename().string(); }
+
 // What stops a write before it is tried; a missing folder is created.
 std::optional<std::string> unwritable(const std::string& file) {
     std::error_code error;
@@ -39,45 +42,94 @@ std::optional<std::string> unwritable(const std::string& file) {
     return std::nullopt;
 }
 
-// The list file for one transaction: locked through a lock file beside it, read whole after
-// the lock, written whole through a new file.
+// A folder where the lock file or the new file belongs blocks every write: named, not numbered.
+std::optional<std::string> folderInTheWay(const std::string& path) {
+    struct stat st = {};
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "an der Stelle von " + nameOf(path) + " steht ein Ordner";
+    return std::nullopt;
+}
+
+// Why the file behind the list's name cannot be found.
+std::string unresolved(std::error_code error) {
+    if (error == std::errc::no_such_file_or_directory) return "die Verknüpfung führt zu keiner Datei";
+    if (error == std::errc::too_many_symbolic_link_levels) return "die Verknüpfungen führen im Kreis";
+    return failureReason(error);
+}
+
+// The list file for one transaction: locked through a lock file beside the file its name
+// leads to, so that every name of one list shares the lock; read whole after the lock,
+// written whole through a new file. What it held and could not be read is kept beside it.
 class FileMedium : public ScoreMedium {
 public:
-    explicit FileMedium(const std::string& file) : file_(file), lock_(file + ".update.lock") {}
+    explicit FileMedium(const std::string& file) : file_(file) {}
 
     std::string where() const override { return file_; }
 
     std::optional<std::string> lock() override {
         if (auto reason = unwritable(file_)) return reason;
-        const std::error_code error = lock_.lock(FileScoreStore::kLockWait);
+        if (const std::error_code error = posix::realFile(file_, real_)) return unresolved(error);
+        const std::string lockPath = real_ + ".update.lock";
+        for (const std::string& path : {lockPath, real_ + ".new"})
+            if (auto reason = folderInTheWay(path)) return reason;
+        lock_.emplace(lockPath);
+        const std::error_code error = lock_->lock(FileScoreStore::kLockWait);
         if (error == std::errc::resource_unavailable_try_again) return "sie ist von einem anderen Programm gesperrt";
+        struct stat st = {};
+        if (error == std::errc::permission_denied && stat(lockPath.c_str(), &st) == 0 && st.st_uid != geteuid())
+            return "die Sperrdatei " + nameOf(lockPath) + " gehört einem anderen Benutzer";
         if (error) return failureReason(error);
         return std::nullopt;
     }
 
-    void unlock() override { lock_.unlock(); }
+    void unlock() override { lock_.reset(); }
 
     std::optional<std::string> load(ScoreValues& values) override {
-        std::string text;
-        if (const std::error_code error = posix::readWhole(file_, text)) {
+        if (const std::error_code error = posix::readWhole(real_, text_)) {
             if (error == std::errc::permission_denied) return "die Datei lässt sich nicht lesen";
             return failureReason(error);
         }
-        list_ = std::make_unique<IniList>(text);
+        list_ = std::make_unique<IniList>(text_);
         values = list_->values();
         return std::nullopt;
     }
 
     std::optional<std::string> save(const ScoreValues& values) override {
-        if (const std::error_code error = posix::replaceWhole(file_, list_->withValues(values)))
+        if (list_->firstUnreadLine())
+            if (auto reason = keepUnread()) return reason;
+        if (const std::error_code error = posix::replaceWhole(real_, list_->withValues(values))) {
+            if (!kept_.empty()) unlink(kept_.c_str());
+            kept_.clear();
             return failureReason(error);
+        }
         return std::nullopt;
     }
 
+    std::optional<StoreFailure> unreadKept() const override {
+        if (kept_.empty()) return std::nullopt;
+        return StoreFailure{file_, "Zeile " + std::to_string(list_->firstUnreadLine()) + " ist kein Eintrag", kept_};
+    }
+
 private:
+    // The file as it was, under the first free name .damaged, .damaged.2, …
+    std::optional<std::string> keepUnread() {
+        struct stat st = {};
+        const bool exists = stat(real_.c_str(), &st) == 0;
+        for (int n = 1;; ++n) {
+            const std::string name = real_ + ".damaged" + (n > 1 ? "." + std::to_string(n) : "");
+            const std::error_code error = posix::createWhole(name, text_, exists ? &st : nullptr);
+            if (error == std::errc::file_exists) continue;
+            if (error) return failureReason(error);
+            kept_ = name;
+            return std::nullopt;
+        }
+    }
+
     std::string file_;
-    posix::LockFile lock_;
-    std::unique_ptr<IniList> list_;  // the file as load found it
+    std::string real_;  // the file the name leads to
+    std::optional<posix::LockFile> lock_;
+    std::string text_;                // the file as load found it
+    std::unique_ptr<IniList> list_;   // and as read
+    std::string kept_;                // where it was kept when it could not all be read
 };
 
 }  // namespace

@@ -11,8 +11,14 @@ namespace wuselix {
 
 class IniList {
 public:
-    // Reads any text: what is not a section or a key is left out, as QSettings leaves it out.
+    // Reads any text as QSettings reads it (a byte-order mark, headers with anything after
+    // their "]" or without one, keys by their whole path): what is neither a section nor a
+    // key is left out, as QSettings leaves it out.
     explicit IniList(std::string_view text);
+
+    // The first line left out that was neither blank nor a comment, counted from 1; 0 when
+    // every line was read. A rewrite would lose such a line.
+    int firstUnreadLine() const { return firstUnread_; }
 
     // The list's values. A key that stands twice keeps its last record, as QSettings reads
     // it; an earlier record moves to the first free place instead of being lost.
@@ -28,14 +34,16 @@ private:
         bool ours = false; // one of the list's values
     };
     struct Section {
-        std::string header;  // "[name]", empty for the keys above the first section
+        std::string header;  // the line as it stands, empty for the keys above the first section
+        std::string name;    // as QSettings reads the header, empty for no section
         std::vector<Line> lines;
     };
-    void add(std::string_view line);
+    void add(std::string_view line, int number);
     void collectValues();
 
     std::vector<Section> sections_;
     ScoreValues values_;
+    int firstUnread_ = 0;
 };
 
 }  // namespace wuselix

@@ -60,32 +60,50 @@ std::error_code readWhole(const std::string& path, std::string& text) {
     return error;
 }
 
-std::error_code replaceWhole(const std::string& path, std::string_view text) {
-    std::string target = path;
-    struct stat old = {};
-    if (lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        char resolved[PATH_MAX];
-        if (!realpath(path.c_str(), resolved)) return lastError();
-        target = resolved;
-    }
-    const bool exists = stat(target.c_str(), &old) == 0;
-    const std::string temp = target + ".new";
-    unlink(temp.c_str());  // left by a writer that died; we hold the lock
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+std::error_code realFile(const std::string& path, std::string& real) {
+    struct stat st = {};
+    const bool named = lstat(path.c_str(), &st) == 0;
+    if (!named && errno != ENOENT) return lastError();
+    // A file not there yet lives in its folder's real place.
+    const std::string of = named ? path : folderOf(path);
+    char resolved[PATH_MAX];
+    if (!realpath(of.c_str(), resolved)) return lastError();
+    real = resolved;
+    if (!named) real += (real == "/" ? "" : "/") + path.substr(path.rfind('/') + 1);
+    return {};
+}
+
+std::error_code createWhole(const std::string& path, std::string_view text, const struct stat* like) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return lastError();
     auto fail = [&](std::error_code error) {
         if (fd >= 0) close(fd);
-        unlink(temp.c_str());
+        unlink(path.c_str());
         return error;
     };
-    if (exists && fchmod(fd, old.st_mode & 07777) != 0) return fail(lastError());
+    // Only root may give a file away: anyone else's new file stays their own, as before.
+    if (like && fchown(fd, like->st_uid, like->st_gid) != 0 && errno != EPERM) return fail(lastError());
+    if (like && fchmod(fd, like->st_mode & 07777) != 0) return fail(lastError());
     if (auto error = writeAll(fd, text)) return fail(error);
     if (fsync(fd) != 0) return fail(lastError());
     const int closed = close(fd);
     fd = -1;
     if (closed != 0) return fail(lastError());
-    if (rename(temp.c_str(), target.c_str()) != 0) return fail(lastError());
-    return syncFolder(folderOf(target));
+    return {};
+}
+
+std::error_code replaceWhole(const std::string& path, std::string_view text) {
+    struct stat old = {};
+    const bool exists = stat(path.c_str(), &old) == 0;
+    const std::string temp = path + ".new";
+    unlink(temp.c_str());  // left by a writer that died; we hold the lock
+    if (auto error = createWhole(temp, text, exists ? &old : nullptr)) return error;
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        const std::error_code error = lastError();
+        unlink(temp.c_str());
+        return error;
+    }
+    return syncFolder(folderOf(path));
 }
 
 std::error_code LockFile::lock(std::chrono::milliseconds wait) {

@@ -30,7 +30,7 @@ std::optional<StoreFailure> runTransaction(ScoreMedium& medium, const std::funct
     change(after);
     if (after == before) return std::nullopt;
     if (auto reason = medium.save(after)) return failed(*reason);
-    return std::nullopt;
+    return medium.unreadKept();
 }
 
 std::string failureReason(std::error_code error) {

@@ -25,10 +25,13 @@ public:
     // Replaces the stored list by values: afterwards the store holds all of them or, on
     // failure, exactly what it held before.
     virtual std::optional<std::string> save(const ScoreValues& values) = 0;
+    // After a save: what the store held and could not read, kept beside the new list, as
+    // the player is told it (StoreFailure::kept); nothing when everything was read.
+    virtual std::optional<StoreFailure> unreadKept() const { return std::nullopt; }
 };
 
 // One transaction on the medium. A change that changes nothing writes nothing; a list that
-// cannot be read is never written over.
+// cannot be read is never written over; a list read in part is kept beside the new one.
 std::optional<StoreFailure> runTransaction(ScoreMedium& medium, const std::function<void(ScoreValues&)>& change);
 
 // The reason for a failed system call, in the box's words.

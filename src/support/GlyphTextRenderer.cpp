@@ -34,13 +34,20 @@ const fontdata::Glyph& glyphOf(const fontdata::Strike& strike, uint32_t cp) {
     return found != end && found->codePoint == cp ? found->glyph : strike.glyphs[kUnknown];
 }
 
-int64_t advanceOf(std::string_view text, const fontdata::Strike& strike) {
-    int64_t pen = 0;
-    forEachCharacter(text, [&](uint32_t c) { pen += glyphOf(strike, c).advance; });
-    return pen;
-}
-
 int32_t pixels(int64_t pen64) { return static_cast<int32_t>((pen64 + 32) >> 6); }
+
+// The width text takes, in pixels: its advance, and for a slanted face also what the last
+// glyph's top leans out beyond it (the dot of a closing "i"), so that a label sized to its
+// text shows every pixel of it, as the platform measures a slanted raster font.
+int64_t extentOf(std::string_view text, const fontdata::Strike& strike) {
+    int64_t pen = 0, ink = 0;
+    forEachCharacter(text, [&](uint32_t c) {
+        const fontdata::Glyph& g = glyphOf(strike, c);
+        if (g.width > 0) ink = std::max<int64_t>(ink, int64_t{pixels(pen)} + g.left + g.width);
+        pen += g.advance;
+    });
+    return strike.italic ? std::max<int64_t>(pixels(pen), ink) : pixels(pen);
+}
 
 // A rectangle given in 64-bit coordinates, clamped into the 32-bit plane.
 Rect clampedRect(int64_t x, int64_t y, int64_t w, int64_t h) {
@@ -72,7 +79,7 @@ void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_
     const Rect c = clip.intersect(s.bounds());
     if (c.empty()) return;
     const fontdata::Strike& strike = strikeFor(font);
-    const int64_t width = pixels(advanceOf(text, strike));
+    const int64_t width = extentOf(text, strike);
     if (background) s.fill(clampedRect(x, y, width, strike.cellHeight).intersect(c), *background);
     const Pixel colour = toPixel(font.Colour);
     auto inside = [&](int64_t px, int64_t py) {
@@ -97,7 +104,7 @@ void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_
 }
 
 int32_t GlyphTextRenderer::textWidth(std::string_view text, const Font& font) {
-    const int64_t w = pixels(advanceOf(text, strikeFor(font)));
+    const int64_t w = extentOf(text, strikeFor(font));
     return static_cast<int32_t>(std::min<int64_t>(w, std::numeric_limits<int32_t>::max()));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The one text renderer of the game: draws captions from the glyph bitmaps baked at build
-// time, so the desktop program and the headless runner show the same pixels.
+// time, so every port and the headless runner show the same pixels.
 #include <string_view>
 
 #include "support/FontStrikes.h"

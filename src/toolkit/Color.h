@@ -1,6 +1,6 @@
 #pragma once
 // Colours are kept as the platform value 0x00BBGGRR, as the form designer stored them;
-// surfaces hold pixels as 0x00RRGGBB so the desktop shell can show them unchanged.
+// surfaces hold pixels as 0x00RRGGBB so every port can show them unchanged.
 #include <cstdint>
 
 namespace wuselix {

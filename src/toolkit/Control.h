@@ -34,11 +34,14 @@ public:
 
     // The box on the window's client area, parents included.
     Rect boxOnWindow() const;
-    // Visible here and in every parent (a control on a hidden page is not shown).
+    // Visible here and in every parent, and on the page in front where it lies on a page:
+    // what the player sees, and so what a click can reach.
     bool showing() const;
 
     // Draws the control onto its window's surface, clipped; controls that draw nothing skip it.
     virtual void paint(Surface&, const Rect& /*clip*/, TextRenderer&) const {}
+    // Takes the input focus by Tab and Shift+Tab (buttons, edit lines, page controls).
+    virtual bool TabStop() const { return false; }
     // Mouse click; the default does nothing.
     virtual void click() {}
     // The font its text is drawn in: the window's unless it has its own; none without text.

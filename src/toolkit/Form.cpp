@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "toolkit/FontFacts.h"
@@ -114,8 +115,29 @@ Button* Form::cancelButton() const {
     return nullptr;
 }
 
-void Form::keyDown(uint16_t key, uint32_t) {
-    if (key == vk::Return) {
+std::vector<Control*> Form::tabOrder() const {
+    std::vector<Control*> order;
+    for (Control* c : controls_)
+        if (c->TabStop()) order.push_back(c);
+    return order;
+}
+
+void Form::selectNext(bool forward) {
+    const std::vector<Control*> order = tabOrder();
+    const auto n = static_cast<ptrdiff_t>(order.size());
+    const auto at = std::find(order.begin(), order.end(), ActiveControl) - order.begin();
+    // Without a focus in the order, forward starts before the first and backward after the last.
+    const ptrdiff_t from = at < n ? at : forward ? -1 : n;
+    for (ptrdiff_t step = 1; step <= n; ++step) {
+        const ptrdiff_t i = ((forward ? from + step : from - step) % n + n) % n;
+        if (order[size_t(i)]->showing() && order[size_t(i)]->Enabled()) return setFocus(order[size_t(i)]);
+    }
+}
+
+void Form::keyDown(uint16_t key, uint32_t shift) {
+    if (key == vk::Tab) {
+        if (!(shift & (ss::Alt | ss::Ctrl))) selectNext(!(shift & ss::Shift));
+    } else if (key == vk::Return) {
         Button* b = dynamic_cast<Button*>(ActiveControl);
         if (!b) b = defaultButton();
         if (b) b->click();

@@ -100,6 +100,12 @@ public:
 
     Control* ActiveControl = nullptr;
     void setFocus(Control* c) { ActiveControl = c; }
+    // The design's tab order: the controls that take the focus by Tab, in creation order.
+    std::vector<Control*> tabOrder() const;
+    // Tab (forward) and Shift+Tab: the focus to the next control in the tab order that is
+    // shown and enabled, round from the last to the first; the focus stays where no other
+    // can take it.
+    void selectNext(bool forward);
 
     // Input as the platform delivers it to this window.
     virtual void keyDown(uint16_t key, uint32_t shift);

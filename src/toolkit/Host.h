@@ -1,6 +1,6 @@
 #pragma once
-// The only ways the Qt-free core reaches the outside world. The desktop shell and the
-// headless runner each implement these.
+// The only ways the platform-free core reaches the outside world. Every port (Qt, Win32,
+// the page, the headless runner) implements these.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -38,9 +38,12 @@ public:
 using ScoreValues = std::map<std::string, std::string, std::less<>>;
 
 // Why the list could not be written: the place of the store and a short reason, in German.
+// With kept, the entry was written, and the store had held what it could not read: kept
+// names where that now lies, the reason says what it was.
 struct StoreFailure {
     std::string where;
     std::string reason;
+    std::string kept = {};
     bool operator==(const StoreFailure&) const = default;
 };
 
@@ -52,7 +55,7 @@ public:
     virtual ScoreValues read() = 0;
     // One transaction: with the store locked, change edits the list as it is now, and every
     // value it changed is written in one atomic write, durable when update returns.
-    // On failure nothing is written.
+    // On failure nothing is written (but for a failure that tells what was kept).
     virtual std::optional<StoreFailure> update(const std::function<void(ScoreValues&)>& change) = 0;
 };
 

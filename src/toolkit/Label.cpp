@@ -3,6 +3,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Host.h"
 #include "toolkit/Int32.h"
+#include "toolkit/LabelText.h"
 #include "toolkit/Surface.h"
 
 namespace wuselix {
@@ -15,8 +16,13 @@ void Label::setCaption(std::string_view text) {
 }
 
 void Label::fitCaption() {
-    if (AutoSize && Owner())
-        setBounds(Left(), Top(), Owner()->textRenderer().textWidth(caption_, LabelFont), Height());
+    if (!Owner()) return;
+    TextRenderer& text = Owner()->textRenderer();
+    if (ColumnEnd) {
+        drawn_ = elidedText(printableText(caption_), wrapSub(*ColumnEnd, Left()), LabelFont, text);
+        invalidate();
+    }
+    if (AutoSize) setBounds(Left(), Top(), text.textWidth(drawnCaption(), LabelFont), Height());
 }
 
 void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {
@@ -39,7 +45,7 @@ void Label::paint(Surface& s, const Rect& clip, TextRenderer& text) const {
 void Label::drawCaption(Surface& s, const Rect& clip, int32_t x, int32_t y, TextRenderer& text,
                         const Font& font) const {
     if (!WordWrap) {
-        text.drawText(s, clip, x, y, caption_, font);
+        text.drawText(s, clip, x, y, drawnCaption(), font);
         return;
     }
     const int32_t line = text.cellHeight(font);

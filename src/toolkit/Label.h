@@ -22,6 +22,10 @@ public:
     bool AutoSize = false;
     // The caption breaks into lines between words to stay within the label's width.
     bool WordWrap = false;
+    // Where a text from outside the program (a name from the list) must end, in the parent's
+    // columns: it is drawn with its control characters as "?" and cut there with "…", while
+    // the caption keeps it whole. Unset, the caption is drawn as it is.
+    std::optional<int32_t> ColumnEnd;
     bool Transparent = true;
     Color BackColor = clBlack;
     std::function<void()> OnClick;
@@ -30,8 +34,10 @@ public:
     void click() override {
         if (OnClick) OnClick();
     }
-    // Applies AutoSize after the font or the flag changed.
+    // Applies AutoSize and the column after the font, the flag or the column changed.
     void fitCaption();
+    // The text the label draws: the caption, or at a column what of it fits there.
+    const std::string& drawnCaption() const { return ColumnEnd ? drawn_ : caption_; }
     // The caption's lines as WordWrap breaks it: whole words that fit the width, a word wider
     // than the label alone on its line.
     std::vector<std::string_view> wrappedLines(TextRenderer& text, const Font& font) const;
@@ -44,6 +50,7 @@ private:
                      const Font& font) const;
 
     std::string caption_;
+    std::string drawn_;  // the caption fitted to the column
 };
 
 }  // namespace wuselix

@@ -1,7 +1,7 @@
 #pragma once
 // What a modal box shows, as the platform builds it for each kind of box: its caption,
-// text, buttons and icon. The desktop shell draws its boxes from these facts and the
-// headless runner records them, so the two cannot show different boxes.
+// text, buttons and icon. Every port builds its boxes from these facts and the headless
+// runner records them, so no two can show different boxes.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // The one clock of the program. Every timer of every window lives here; virtual time is
-// only moved by advanceTo, from the wall clock in the desktop shell and by hand elsewhere.
+// only moved by advanceTo, from the wall clock by the shell's driver and by hand in the runner.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -34,19 +34,10 @@ bool drawnByPlatform(const Control& c) {
            dynamic_cast<const TabSheet*>(&c);
 }
 
-bool shownOnSideWindow(const Control& c) {
-    for (const Control* p = &c; p; p = p->Parent()) {
-        if (!p->Visible()) return false;
-        if (auto* page = dynamic_cast<const TabSheet*>(p))
-            if (auto* pc = dynamic_cast<const PageControl*>(page->Parent()); pc && pc->ActivePage != page) return false;
-    }
-    return true;
-}
-
 Surface sideScene(const Form& form) {
     Surface s(form.ClientWidth(), form.ClientHeight(), toPixel(form.BackColor));
     for (const Control* c : form.controls()) {
-        if (!shownOnSideWindow(*c)) continue;
+        if (!c->showing()) continue;
         const Rect clip = clipOf(*c, s.bounds());
         if (auto* f = dynamic_cast<const Frame*>(c)) drawBevel(s, *f, clip);
         else if (dynamic_cast<const TabSheet*>(c)) s.fill(c->boxOnWindow().intersect(clip), toPixel(form.BackColor));

@@ -12,8 +12,6 @@ class Form;
 
 // A button, an edit line, a page control or one of its pages: the platform draws these.
 bool drawnByPlatform(const Control& c);
-// Visible, with every parent, and on the active page where it lies on a page.
-bool shownOnSideWindow(const Control& c);
 // The window's client area as the core draws it, the platform's controls left out.
 Surface sideScene(const Form& form);
 

@@ -1,5 +1,5 @@
 #pragma once
-// The input controls of the side windows. The desktop shell shows them as real widgets;
+// The input controls of the side windows. Each port shows them as the platform's own controls;
 // their state and behaviour live here.
 #include <functional>
 #include <string>
@@ -24,12 +24,14 @@ public:
     void click() override {
         if (OnClick) OnClick();
     }
+    bool TabStop() const override { return true; }
     std::optional<Value> getProperty(std::string_view prop) const override;
 };
 
 class Edit : public Control {
 public:
     using Control::Control;
+    bool TabStop() const override { return true; }
     std::string Text;
     int32_t MaxLength = 0;  // 0: no limit
     std::optional<Value> getProperty(std::string_view prop) const override;
@@ -49,6 +51,7 @@ public:
     using Control::Control;
     std::vector<TabSheet*> Pages;
     TabSheet* ActivePage = nullptr;
+    bool TabStop() const override { return true; }
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;
 };

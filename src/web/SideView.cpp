@@ -20,7 +20,7 @@ void SideView::sync() {
 }
 
 // One line a widget: its place among the window's controls, kind, box, shown, enabled,
-// then its caption or text; a page control adds its active page and its tabs' captions.
+// whether it has the window's focus, then its caption or text; a page control adds its active page and its tabs' captions.
 std::string SideView::describeWidgets() const {
     std::string out;
     const auto& controls = form_.controls();
@@ -34,8 +34,8 @@ std::string SideView::describeWidgets() const {
         const Rect box = c->boxOnWindow();
         out += std::to_string(i) + "\t" + kind + "\t" + std::to_string(box.left) + "\t" +
                std::to_string(box.top) + "\t" + std::to_string(box.width()) + "\t" +
-               std::to_string(box.height()) + "\t" + (shownOnSideWindow(*c) ? "1" : "0") + "\t" +
-               (c->Enabled() ? "1" : "0") + "\t";
+               std::to_string(box.height()) + "\t" + (c->showing() ? "1" : "0") + "\t" +
+               (c->Enabled() ? "1" : "0") + "\t" + (c == form_.ActiveControl ? "1" : "0") + "\t";
         if (auto* b = dynamic_cast<const Button*>(c)) out += shownCaption(b->Caption);
         if (auto* e = dynamic_cast<const Edit*>(c)) out += e->Text;
         if (auto* pc = dynamic_cast<const PageControl*>(c)) {

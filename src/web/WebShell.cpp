@@ -6,16 +6,17 @@
 #include <cmath>
 
 #include "game/TForm1.h"
+#include "shell/BoxAnswer.h"
+#include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/Replay.h"
-#include "script/Quoting.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
 #include "toolkit/MenuItem.h"
-#include "toolkit/SideScene.h"
+#include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
 #include "web/DemoStage.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -54,7 +55,7 @@ void WebShell::run() {
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
     app_ = std::make_unique<Wusel>(*this, stage_ ? static_cast<ScoreStore&>(replayStore_) : userStore_, text_);
     driver_.attach(app_->scheduler);
-    app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight());
+    followPage();
     const auto forms = app_->forms();
     for (size_t i = 0; i < forms.size(); ++i) {
         forms[i]->onVisibilityChanged = [i](Form& f) {
@@ -96,7 +97,11 @@ void WebShell::serve(bool outermost) {
     page::wait(next ? static_cast<int32_t>(std::ceil(*next - now)) : -1);
 }
 
+// A window centred on the screen is centred on the page as it is now, after every resize.
+void WebShell::followPage() { app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight()); }
+
 void WebShell::takeInput() {
+    followPage();
     for (page::Event e = page::poll(); e.kind != page::Event::None; e = page::poll())
         if (!inputFilter || !inputFilter(e)) take(e);
 }
@@ -112,6 +117,11 @@ void WebShell::take(const page::Event& e) {
         const bool down = e.kind == page::Event::KeyDown;
         const auto key = static_cast<uint16_t>(e.a);
         const auto mods = static_cast<uint32_t>(e.b);
+        // F1 in a side window asks for its help, as the desktop's help key does.
+        if (key == vk::F1 && !form.surface()) {
+            if (down) driver_.input(formLine("help", form), [&] { form.helpRequest(); });
+            return;
+        }
         return driver_.input(keyLine(down, form, key, mods), [&] {
             if (down) form.keyDown(key, mods);
             else form.keyUp(key, mods);
@@ -149,13 +159,8 @@ void WebShell::take(const page::Event& e) {
 
 // A mouse click on a drawn window: the topmost visible object under it takes it.
 void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
-    const auto& controls = form.controls();
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        Control* c = *it;
-        if (!shownOnSideWindow(*c) || !c->boxOnWindow().contains(x, y)) continue;
-        if (c->Enabled()) driver_.input(componentLine("click", *c), [c] { c->click(); });
-        return;
-    }
+    if (Control* c = controlAt(form, x, y); c && c->Enabled())
+        driver_.input(componentLine("click", *c), [c] { c->click(); });
 }
 
 void WebShell::offerReplay() {
@@ -223,10 +228,7 @@ int32_t WebShell::runBox(const ModalBox& facts) {
                           facts.preset);
             while ((answer = page::boxAnswer()) == -2) serve(false);
         },
-        [&] {
-            if (facts.kind == BoxKind::Input) return answer == 0 ? script::quoted(page::boxText()) : "cancel";
-            return std::string(facts.kind != BoxKind::Confirm ? "ok" : answer == 0 ? "yes" : "no");
-        });
+        [&] { return boxAnswer(facts.kind, answer, facts.kind == BoxKind::Input ? page::boxText() : ""); });
     return answer;
 }
 

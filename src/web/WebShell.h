@@ -60,6 +60,7 @@ private:
     // One turn of the loop: the queued input, else the wake-up due, else sleep.
     void serve(bool outermost);
     void takeInput();
+    void followPage();
     void take(const page::Event& e);
     void clickAt(Form& form, int32_t x, int32_t y);
     // A recording dropped on the page: replayed after a reload, or why it cannot be.

@@ -3,10 +3,11 @@
 // clock's timer, so the enabled timers keep ticking while it is open.
 #include <windows.h>
 
+#include "shell/BoxAnswer.h"
 #include "shell/Demo.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -79,7 +80,7 @@ int WinShell::runBox(const ModalBox& facts, BoxKind kind) {
             shown.watch();
             result = MessageBoxW(ownerForBoxes(), wide(facts.text).c_str(), wide(facts.caption).c_str(), type);
         },
-        [&] { return std::string(kind != BoxKind::Confirm ? "ok" : result == IDYES ? "yes" : "no"); });
+        [&] { return boxAnswer(kind, result == IDYES ? 0 : 1); });
     return yesNo ? (result == IDYES ? 0 : 1) : 0;
 }
 

@@ -7,7 +7,7 @@
 #include "win/FormWindow.h"
 #include "win/ShowPixels.h"
 #include "win/WinShell.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

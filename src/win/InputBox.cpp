@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "shell/Demo.h"
-#include "script/Quoting.h"
+#include "shell/BoxAnswer.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 #include "win/Window.h"
@@ -94,7 +94,7 @@ std::optional<std::string> WinShell::inputBox(std::string_view caption, std::str
     InputDialog box(facts, ownerForBoxes(), font_);
     std::optional<std::string> result;
     driver_.runBox(box, BoxKind::Input, [&] { result = box.exec(); },
-                   [&] { return result ? script::quoted(*result) : std::string("cancel"); });
+                   [&] { return boxAnswer(BoxKind::Input, result ? 0 : -1, result.value_or("")); });
     return result;
 }
 

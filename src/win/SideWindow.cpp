@@ -119,7 +119,7 @@ void SideWindow::refresh() {
     if (!IsWindowVisible(hwnd()) && !form_.Visible()) return;
     syncing_ = true;
     for (auto& [c, w] : natives_) {
-        ShowWindow(w, shownOnSideWindow(*c) ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(w, c->showing() ? SW_SHOWNA : SW_HIDE);
         EnableWindow(w, c->Enabled());
         if (auto* e = dynamic_cast<Edit*>(c)) {
             std::wstring now(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
@@ -131,7 +131,7 @@ void SideWindow::refresh() {
                     SendMessageW(w, TCM_SETCURSEL, i, 0);
         }
     }
-    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), shownOnSideWindow(*page) ? SW_SHOWNA : SW_HIDE);
+    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), page->showing() ? SW_SHOWNA : SW_HIDE);
     Surface now = sideScene(form_);
     if (!(now == scene_)) {
         scene_ = std::move(now);
@@ -170,7 +170,8 @@ void SideWindow::command(WPARAM wp, HWND from) {
 }
 
 // Keys pressed on a control go to the control, but F1 raises the window's help event, and
-// Enter and Esc go to the default and cancel buttons; every release reaches the core.
+// Enter and Esc go to the default and cancel buttons, Tab moves the focus along the core's
+// tab order; every release reaches the core.
 bool SideWindow::keyEvent(bool down, WPARAM key) {
     if (!down) {
         FormWindow::keyEvent(false, key);
@@ -180,7 +181,7 @@ bool SideWindow::keyEvent(bool down, WPARAM key) {
         shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
         return true;
     }
-    if (key == vk::Return || key == vk::Escape) return FormWindow::keyEvent(true, key);
+    if (key == vk::Return || key == vk::Escape || key == vk::Tab) return FormWindow::keyEvent(true, key);
     return false;
 }
 

@@ -22,7 +22,7 @@ Rect SurfaceWindow::target() const {
     if (!menu_) return Rect{0, 0, s.width(), s.height()};  // the intro's pictures stand 1:1
     RECT c;
     GetClientRect(hwnd(), &c);
-    return fitted(s.width(), s.height(), c.right, c.bottom, true);
+    return fitted(s.width(), s.height(), c.right, c.bottom);
 }
 
 void SurfaceWindow::refresh() {

@@ -14,7 +14,7 @@
 #include "win/SurfaceWindow.h"
 #include "win/Utf16.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

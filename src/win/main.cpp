@@ -13,7 +13,7 @@
 #include "shell/Replay.h"
 #include "support/MemoryScoreStore.h"
 #include "win/DemoStage.h"
-#include "win/RegistryScoreStore.h"
+#include "store/RegistryScoreStore.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 

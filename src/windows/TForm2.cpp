@@ -1,11 +1,12 @@
 #include "windows/TForm2.h"
 
 #include "game/TForm1.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
-TForm2::TForm2(Wusel& app) : Form("Form2", app.scheduler, app.text, 433, 387, false), app_(app) {
+TForm2::TForm2(Application& app, TForm1& game)
+    : Form("Form2", app.scheduler, app.text, 433, 387, false), app_(app), game_(game) {
     Caption = "Info";
     BackColor = clBlack;
     Border = BorderStyle::ToolWindow;
@@ -26,12 +27,12 @@ TForm2::TForm2(Wusel& app) : Form("Form2", app.scheduler, app.text, 433, 387, fa
 
 void TForm2::Button1Click() {
     // Only the player and enemy 1 come back; the marks of the freeze stay.
-    app_.Form1->Timer1->setEnabled(true);
-    app_.Form1->Timer2->setEnabled(true);
+    game_.Timer1->setEnabled(true);
+    game_.Timer2->setEnabled(true);
     Hide();
 }
 
-void TForm2::FormHelp() { app_.Form1->ResumePass(8, 0); }
+void TForm2::FormHelp() { game_.ResumePass(8, 0); }
 
 void TForm2::Timer1Timer() { Shape7->setVisible(!Shape7->Visible()); }
 

@@ -8,14 +8,15 @@
 
 namespace wuselix {
 
-class Wusel;
+class Application;
+class TForm1;
 
 class TForm2 : public Form {
 public:
     // Where the link on the "Info" page leads.
     static constexpr std::string_view HomePage = "https://example.org/wuselix";
 
-    explicit TForm2(Wusel& app);
+    TForm2(Application& app, TForm1& game);
 
     PageControl* PageControl1 = nullptr;
     Button* Button1 = nullptr;
@@ -32,7 +33,8 @@ public:
 
 private:
     void buildPages();
-    Wusel& app_;
+    Application& app_;
+    TForm1& game_;
 };
 
 }  // namespace wuselix

@@ -1,12 +1,13 @@
 #include "windows/TForm3.h"
 
 #include "game/TForm1.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
 // Outer 300 x 136 on the classic sizable frame: 4 px borders and a 19 px caption bar.
-TForm3::TForm3(Wusel& app) : Form("Form3", app.scheduler, app.text, 292, 109, false), app_(app) {
+TForm3::TForm3(Application& app, TForm1& game)
+    : Form("Form3", app.scheduler, app.text, 292, 109, false), app_(app), game_(game) {
     Caption = "Cheat !!!";
     ScreenCenter = true;
     Button1 = &add<Button>("Button1");
@@ -36,13 +37,13 @@ void TForm3::Button2KeyUp(uint16_t key, uint32_t shift) {
     if (key != 'C' || shift != (ss::Shift | ss::Alt | ss::Ctrl)) return;
     Edit1->Show();
     Button2->Show();
-    TForm1& game = *app_.Form1;
+    TForm1& game = game_;
     if (!game.CheatCountOff) game.CheatCount = wrapAdd(game.CheatCount, 1);
     setFocus(Edit1);
 }
 
 void TForm3::Button2Click() {
-    TForm1& game = *app_.Form1;
+    TForm1& game = game_;
     // Whole text, exactly: case and blanks matter.
     if (Edit1->Text == "JUMP RIGHT ON TO MORE") game.NextLevel();
     if (Edit1->Text == "WARP:4BinderQZ") {
@@ -79,7 +80,7 @@ void TForm3::clearInput() {
 
 void TForm3::FormHide() {
     clearInput();
-    app_.Form1->ResumePass(10, 100);
+    game_.ResumePass(10, 100);
 }
 
 }  // namespace wuselix

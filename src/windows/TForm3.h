@@ -6,11 +6,12 @@
 
 namespace wuselix {
 
-class Wusel;
+class Application;
+class TForm1;
 
 class TForm3 : public Form {
 public:
-    explicit TForm3(Wusel& app);
+    TForm3(Application& app, TForm1& game);
 
     Button *Button1 = nullptr, *Button2 = nullptr;
     Edit* Edit1 = nullptr;
@@ -26,7 +27,8 @@ protected:
 private:
     // Hides and empties the input line and hides "OK".
     void clearInput();
-    Wusel& app_;
+    Application& app_;
+    TForm1& game_;
 };
 
 }  // namespace wuselix

@@ -2,14 +2,13 @@
 
 #include "forms/Art.h"
 #include "game/SpriteSlot.h"
-#include "game/TForm1.h"
 #include "support/Turbo.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 #include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
-TForm4::TForm4(Wusel& app) : Form("Form4", app.scheduler, app.text, 562, 442, true), app_(app) {
+TForm4::TForm4(Application& app) : Form("Form4", app.scheduler, app.text, 562, 442, true), app_(app) {
     Caption = "Form4";
     BackColor = clBlack;
     Border = BorderStyle::None;
@@ -85,7 +84,7 @@ void TForm4::Timer4Timer() {
     IntroSpriteUnder.reset();
     Timer4->setEnabled(false);
     PlayWave(app_.host, "Leer");  // the silent recording stops the looping music
-    app_.Form1->Show();
+    app_.form("Form1")->Show();
     Hide();
 }
 

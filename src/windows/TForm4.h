@@ -10,11 +10,11 @@
 
 namespace wuselix {
 
-class Wusel;
+class Application;
 
 class TForm4 : public Form {
 public:
-    explicit TForm4(Wusel& app);
+    explicit TForm4(Application& app);
 
     int32_t IntroSpriteX = 0, IntroSpriteY = 0, IntroSpriteOldX = 0, IntroSpriteOldY = 0;
     std::unique_ptr<Surface> IntroSpriteUnder;
@@ -40,7 +40,7 @@ private:
     void Reveal(Timer& timer, PaintBox& box, std::string_view text, uint32_t fill, uint32_t colour,
                 int32_t sourceRight, int32_t targetRight, Timer& next);
 
-    Wusel& app_;
+    Application& app_;
     Surface textBitmap_{300, 60};
 };
 

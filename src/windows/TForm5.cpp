@@ -5,7 +5,7 @@
 #include "game/TForm1.h"
 #include "support/Turbo.h"
 #include "toolkit/LabelText.h"
-#include "windows/Wusel.h"
+#include "toolkit/Application.h"
 
 namespace wuselix {
 
@@ -40,28 +40,35 @@ constexpr std::array<BevelRow, 12> kBevels = {{
 // A name ends 2 px before the column line at 169, a score 2 px before the panel's edge.
 constexpr int32_t kNameColumnEnd = 167, kScoreColumnEnd = 240;
 
-// Shows a text from the list cut to its column, the whole of it as the hint.
-void showInColumn(Label& label, std::string_view text, int32_t columnEnd, TextRenderer& renderer) {
+// Shows a text from the list as stored; the label draws what fits its column, the hint
+// shows the whole of it.
+void showInColumn(Label& label, std::string_view text) {
     label.Hint = printableText(text);
-    label.setCaption(elidedText(label.Hint, columnEnd - label.Left(), label.LabelFont, renderer));
+    label.setCaption(text);
 }
 
 }  // namespace
 
 // Outer 281 x 277 on the classic sizable frame: 4 px borders and a 19 px caption bar.
-TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 250, false), app_(app) {
+TForm5::TForm5(Application& app, TForm1& game)
+    : Form("Form5", app.scheduler, app.text, 273, 250, false), app_(app), game_(game) {
     Caption = "Highscore";
     Left = 192;
     Top = 103;
     auto& panel = add<Frame>("p", FrameStyle::RaisedPanel);
     panel.setBounds(16, 24, 242, 177);
     // The places keep their 14 x 13 box; every other label fits its text.
-    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top, bool autoSize) {
+    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top, bool autoSize) -> Label& {
         auto& l = add<Label>(name, &panel);
         l.setBounds(left, top, 14, 13);
         l.LabelFont = Font{"MS Sans Serif", -11, clBlack};
         l.AutoSize = autoSize;
         l.setCaption(caption);
+        return l;
+    };
+    auto column = [](Label& l, int32_t end) {
+        l.ColumnEnd = end;
+        l.fitCaption();
     };
     label("Label11", "Namen", 80, 2, true);
     label("Label12", "Punkt", 176, 2, true);
@@ -69,8 +76,8 @@ TForm5::TForm5(Wusel& app) : Form("Form5", app.scheduler, app.text, 273, 250, fa
         add<Frame>(b.name, FrameStyle::SunkenBevel, &panel).setBounds(b.left, b.top, b.width, b.height);
     for (const Row& r : kRows) {
         label(r.place, r.placeCaption, 11, r.placeTop, false);
-        label(r.name, "Niemand", r.nameLeft, r.nameTop, true);
-        label(r.score, "0", r.scoreLeft, r.scoreTop, true);
+        column(label(r.name, "Niemand", r.nameLeft, r.nameTop, true), kNameColumnEnd);
+        column(label(r.score, "0", r.scoreLeft, r.scoreTop, true), kScoreColumnEnd);
     }
     BitBtn1 = &add<Button>("BitBtn1");
     BitBtn1->setBounds(104, 208, 75, 25);
@@ -94,11 +101,11 @@ void TForm5::FormShow() {
         Label& score = get<Label>("P" + place);
         Label& name = get<Label>("n" + place);
         const std::string& record = found->second;
-        showInColumn(score, TextAfterLast(record, '}'), kScoreColumnEnd, textRenderer());
-        showInColumn(name, std::string_view(record).substr(0, record.find('}')), kNameColumnEnd, textRenderer());
+        showInColumn(score, TextAfterLast(record, '}'));
+        showInColumn(name, std::string_view(record).substr(0, record.find('}')));
     }
 }
 
-void TForm5::FormHide() { app_.Form1->ResumePass(10, 100); }
+void TForm5::FormHide() { game_.ResumePass(10, 100); }
 
 }  // namespace wuselix

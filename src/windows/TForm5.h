@@ -5,11 +5,12 @@
 
 namespace wuselix {
 
-class Wusel;
+class Application;
+class TForm1;
 
 class TForm5 : public Form {
 public:
-    explicit TForm5(Wusel& app);
+    TForm5(Application& app, TForm1& game);
 
     Button* BitBtn1 = nullptr;
     void BitBtn1Click() { Hide(); }
@@ -19,7 +20,8 @@ protected:
     void FormHide() override;
 
 private:
-    Wusel& app_;
+    Application& app_;
+    TForm1& game_;
 };
 
 }  // namespace wuselix

@@ -12,7 +12,7 @@
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 namespace {

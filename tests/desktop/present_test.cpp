@@ -13,7 +13,7 @@
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 namespace {
@@ -142,6 +142,46 @@ TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PresentingAtScale, ::testing::Values(1.0, 2.0, 2.37));
+
+// Maximised or in full screen the playfield grows by the largest whole factor that fits,
+// centred with black around: every surface pixel becomes a square of the same size (energy
+// points all alike), never 2.25 pixels wide.
+class ScalingByWholeFactors : public ::testing::TestWithParam<QSize> {};
+
+TEST_P(ScalingByWholeFactors, EverySurfacePixelIsAWholeSquareCentredInBlack) {
+    Shell shell;
+    shell.start();
+    TForm1& game = *shell.app().Form1;
+    shell.perform([&] {
+        shell.app().Form4->keyUp(27, 0);
+        game.NeuesSpiel1->click();
+    });
+    QMainWindow* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
+    ASSERT_NE(window, nullptr);
+    auto& view = dynamic_cast<SurfaceView&>(*window->centralWidget());
+    window->resize(window->size() + GetParam() - view.size());
+    runFor(50);
+    holdStill(shell);
+    ASSERT_EQ(view.size(), GetParam());
+    const Surface& s = *game.surface();
+    const int factor = std::min(GetParam().width() / s.width(), GetParam().height() / s.height());
+    const QPoint corner((GetParam().width() - s.width() * factor) / 2, (GetParam().height() - s.height() * factor) / 2);
+    const QImage shown = repaintedWhole(view);
+    int64_t wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const int sx = (x - corner.x()) / factor, sy = (y - corner.y()) / factor;
+            const bool onSurface = x >= corner.x() && y >= corner.y() && sx < s.width() && sy < s.height();
+            wrong += (shown.pixel(x, y) & 0xFFFFFF) != (onSurface ? s.pixel(sx, sy) & 0xFFFFFF : 0);
+        }
+    EXPECT_EQ(wrong, 0) << "at a whole factor of " << factor;
+}
+
+// A 1280 x 1024 desktop's maximised window, its full screen, and a window just too small for 2.
+INSTANTIATE_TEST_SUITE_P(Windows, ScalingByWholeFactors,
+                         ::testing::Values(QSize(1280, 979), QSize(1280, 1024), QSize(1100, 800)));
 
 }  // namespace
 }  // namespace wuselix

@@ -1,6 +1,6 @@
 // The desktop's sound stream: a recording cut off by the next one fades out instead of
-// stopping mid-wave, a loop joins its end to its start, and between sounds the stream gives
-// silence rather than nothing, so the sink keeps pulling.
+// stopping mid-wave, a loop joins its end to its start, and the stream says when it has
+// fallen silent, so that nothing is fed to the server between sounds.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -13,10 +13,9 @@
 namespace wuselix {
 namespace {
 
-std::vector<int16_t> pull(SoundStream& s, qint64 frames) {
-    std::vector<int16_t> out(static_cast<size_t>(frames));
-    const qint64 got = s.read(reinterpret_cast<char*>(out.data()), frames * 2);
-    out.resize(static_cast<size_t>(std::max<qint64>(got, 0) / 2));
+std::vector<int16_t> pull(SoundStream& s, size_t frames) {
+    std::vector<int16_t> out(frames);
+    s.read(out.data(), frames);
     return out;
 }
 
@@ -67,26 +66,29 @@ bool silent(const std::vector<int16_t>& v) {
     return std::all_of(v.begin(), v.end(), [](int16_t x) { return x == 0; });
 }
 
-// A sink that finds its source empty or at its end goes idle and stops pulling; whatever is
-// asked for after that is never heard. So the stream gives silence, whole reads of it,
-// before, between and after sounds, and a sound asked for after a long silence starts at
-// once with its first sample.
-TEST(SoundStream, NeverRunsDryAndASoundAfterSilenceStartsAtOnce) {
+// Between sounds nothing is fed: the stream says it is silent as soon as a one-shot sound
+// has given its last sample (and a cut one has faded), never while a loop plays, and a
+// sound asked for after a long silence starts at once with its first sample.
+TEST(SoundStream, FallsSilentAfterItsLastSampleAndStartsAtOnceAfterSilence) {
     SoundStream s;
-    EXPECT_FALSE(s.atEnd());
-    const std::vector<int16_t> before = pull(s, 882);
-    EXPECT_EQ(before.size(), 882u);
-    EXPECT_TRUE(silent(before));
+    EXPECT_FALSE(s.sounding());
     const auto shortSound = loud(1000, 441);  // 10 ms
     s.start(shortSound, false);
-    const std::vector<int16_t> heard = pull(s, 882);
-    ASSERT_EQ(heard.size(), 882u);
-    EXPECT_EQ(std::vector<int16_t>(heard.begin(), heard.begin() + 441), shortSound.frames);
-    EXPECT_TRUE(silent({heard.begin() + 441, heard.end()}));
-    const std::vector<int16_t> between = pull(s, SoundStream::kRate * 3);
-    EXPECT_EQ(between.size(), size_t{SoundStream::kRate} * 3);
-    EXPECT_TRUE(silent(between));
-    EXPECT_FALSE(s.atEnd());
+    EXPECT_TRUE(s.sounding());
+    const std::vector<int16_t> heard = pull(s, 440);
+    EXPECT_TRUE(s.sounding()) << "one sample still to come";
+    EXPECT_EQ(pull(s, 1), std::vector<int16_t>{1000});
+    EXPECT_FALSE(s.sounding());
+    EXPECT_TRUE(silent(pull(s, 882)));
+
+    const auto looped = loud(500, 100);
+    s.start(looped, true);
+    pull(s, SoundStream::kRate);
+    EXPECT_TRUE(s.sounding()) << "a loop sounds on";
+    s.start(shortSound, false);  // cuts the loop, which fades under it
+    pull(s, 441);
+    EXPECT_FALSE(s.sounding()) << "the 6 ms fade ended within the 10 ms sound";
+
     const auto next = loud(-2000, 100);
     s.start(next, false);
     EXPECT_EQ(pull(s, 100), next.frames);

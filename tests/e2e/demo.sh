@@ -11,18 +11,14 @@ sim=$(realpath "$2")
 keep=${3:-}
 source "$(dirname "$0")/harness.sh"
 
-# The server picks a free display itself: other runs may share the machine.
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb 1024x768
+export QT_QPA_PLATFORM=xcb
 
 rec=$work/game.wsim
 "$program" --record "$rec" >"$work/record.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 2
 xdotool key Escape  # the intro gives way to the game window
 await "the game window" shown "Level 1"
@@ -124,7 +120,7 @@ check "--play ends with the runner's maze pixels ($differing differ)" test "$dif
 
 "$program" --play "$rec" >"$work/stopped.log" 2>&1 &
 player=$!
-await "the replay's intro" shown Form4
+await "the replay's intro" shown "Wuselix 1.0"
 sleep 1
 xdotool key Escape
 for _ in $(seq 30); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done

@@ -13,11 +13,7 @@ pixel() { convert "$work/$1.png" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0
 
 null_sink
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfb 1024x768
 
 parecord --latency-msec=20 --device=testsink.monitor --file-format=wav "$work/sound.wav" &
 recorder=$!
@@ -26,7 +22,7 @@ sleep 2.5
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 4  # the intro plays its looping music and reveals the maker's name
 shot intro
 check "the intro is black and maximised" test "$(pixel intro 900 700)" = 000000
@@ -127,7 +123,7 @@ title_width() {
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix-wm.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 2
 xdotool key Escape
 await "the game window" shown "Level 1"

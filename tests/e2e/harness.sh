@@ -5,7 +5,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 failures=0
 pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work" || true; }
 trap cleanup EXIT
 check() {  # check WHAT CONDITION...
     local what=$1; shift
@@ -21,6 +21,14 @@ await() {
 }
 # shown TITLE: whether a window with exactly this title is on the screen.
 shown() { [[ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" ]]; }
+# xvfb WIDTHxHEIGHT: an X server of this run as DISPLAY, on a display number the server
+# picks itself: other runs may share the machine.
+xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1x24" 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    export DISPLAY=:$(cat "$work/display")
+}
 # null_sink: a sound server of this run whose default sink is the null sink testsink; what
 # it plays is recorded from testsink.monitor.
 null_sink() {

@@ -11,10 +11,8 @@ here=$(dirname "$(realpath "$0")")
 source "$here/harness.sh"
 
 null_sink
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") QT_QPA_PLATFORM=xcb
+xvfb 1024x768
+export QT_QPA_PLATFORM=xcb
 
 # What each recording sounds like by itself, measured the same way.
 declare -A length quiet

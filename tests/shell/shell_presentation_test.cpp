@@ -6,22 +6,23 @@
 
 using namespace wuselix;
 
-TEST(Presentation, TheSurfaceIsFittedCentredWithItsAspectRatio) {
+// Maximised or full screen, every platform scales by the largest whole factor that fits:
+// every energy point the same square, the scene centred, black around.
+TEST(Presentation, TheSurfaceIsScaledByTheLargestWholeFactorThatFitsCentred) {
     struct Case {
         int32_t ww, wh;
-        bool integer;
         Rect expected;
     };
     const Case cases[] = {
-        {568, 414, false, Rect::ofSize(0, 0, 568, 414)},        // its own size
-        {1280, 1000, false, Rect::ofSize(0, 34, 1280, 932)},    // fractional, bars above and below
-        {1280, 1000, true, Rect::ofSize(72, 86, 1136, 828)},    // integer: twice, centred
-        {1000, 1000, true, Rect::ofSize(216, 293, 568, 414)},   // 1.76 fits once only
-        {284, 207, true, Rect::ofSize(0, 0, 284, 207)},         // smaller than the surface: halved
-        {0, 414, true, Rect{}},                                 // a minimised window
+        {568, 414, Rect::ofSize(0, 0, 568, 414)},        // its own size
+        {1280, 1024, Rect::ofSize(72, 98, 1136, 828)},   // 2.25 on a 1280 x 1024 screen: twice
+        {1280, 1000, Rect::ofSize(72, 86, 1136, 828)},   // twice, centred
+        {3840, 2160, Rect::ofSize(500, 45, 2840, 2070)}, // 5.2 on a 4K screen: five times
+        {1000, 1000, Rect::ofSize(216, 293, 568, 414)},  // 1.76 fits once only
+        {284, 207, Rect::ofSize(0, 0, 284, 207)},        // smaller than the surface: halved
+        {0, 414, Rect{}},                                // a minimised window
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(fitted(568, 414, c.ww, c.wh, c.integer), c.expected) << c.ww << "x" << c.wh << " " << c.integer;
+    for (const Case& c : cases) EXPECT_EQ(fitted(568, 414, c.ww, c.wh), c.expected) << c.ww << "x" << c.wh;
 }
 
 TEST(Presentation, AChangedBoxRepaintsEveryWindowPixelWhoseCentreShowsIt) {

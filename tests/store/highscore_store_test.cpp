@@ -7,6 +7,7 @@
 
 #include <QLockFile>
 #include <QSettings>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -188,6 +189,33 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenSaysSoAndStaysAsItWas) {
              return file() / "Wuselix.ini";
          },
          "der Ordner lässt sich nicht anlegen"},
+        {"a link that leads nowhere",
+         [&] {
+             fs::create_symlink(folder() / "gone.ini", file());
+             return file();
+         },
+         "die Verknüpfung führt zu keiner Datei"},
+        {"links that lead in a circle",
+         [&] {
+             fs::create_symlink(folder() / "other.ini", file());
+             fs::create_symlink(file(), folder() / "other.ini");
+             return file();
+         },
+         "die Verknüpfungen führen im Kreis"},
+        {"a folder where the new file goes",
+         [&] {
+             put("[1.0]\nHigh\\1=alt}5\n");
+             fs::create_directory(folder() / "Wuselix.ini.new");
+             return file();
+         },
+         "an der Stelle von Wuselix.ini.new steht ein Ordner"},
+        {"a folder where the lock goes",
+         [&] {
+             put("[1.0]\nHigh\\1=alt}5\n");
+             fs::create_directory(folder() / "Wuselix.ini.update.lock");
+             return file();
+         },
+         "an der Stelle von Wuselix.ini.update.lock steht ein Ordner"},
     };
     // The permission bits of a folder do not stop root.
     if (geteuid() != 0)
@@ -203,14 +231,19 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenSaysSoAndStaysAsItWas) {
         fs::permissions(folder(), fs::perms::owner_all);
         for (const auto& e : fs::directory_iterator(folder())) fs::remove_all(e.path());
         const fs::path target = c.prepare();
-        const std::string before = fs::is_regular_file(file()) ? slurp(file()) : "";
+        std::error_code loop;
+        const std::string before = fs::is_regular_file(file(), loop) ? slurp(file()) : "";
+        std::vector<std::string> files = filesInFolder();
         FileScoreStore there(target.string());
         EXPECT_EQ(set(there, "1", "neu}9"), (StoreFailure{target.string(), c.reason}));
         fs::permissions(folder(), fs::perms::owner_all);
-        if (fs::is_regular_file(file())) {
+        if (fs::is_regular_file(file(), loop)) {
             EXPECT_EQ(slurp(file()), before);
         }
-        EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Wuselix.ini"});
+        std::vector<std::string> after = filesInFolder();
+        std::sort(files.begin(), files.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, files);
     }
 }
 
@@ -279,7 +312,8 @@ TEST_F(StoreFile, DamagedFilesAreData) {
     for (const std::string& contents : files) {
         put(contents);
         store.read();
-        ASSERT_EQ(set(store, "2", "ok}2"), std::nullopt) << contents;
+        const auto failure = set(store, "2", "ok}2");  // written, and told when lines were left unread
+        ASSERT_TRUE(!failure || !failure->kept.empty()) << contents;
         ASSERT_EQ(value("2"), "ok}2") << contents;
         ASSERT_EQ(qtReads(file(), "2"), "ok}2") << contents;
     }
@@ -302,6 +336,46 @@ TEST_F(StoreFile, AWriteLeavesNoOtherFileAndKeepsPermissions) {
     set(store, "1", "b}2");
     EXPECT_EQ(filesInFolder(), std::vector<std::string>{"Wuselix.ini"});
     EXPECT_EQ(fs::status(file()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// root writing a user's list (sudo, a service) leaves it the user's: owner, group and mode,
+// for the list and for what it kept of a list it could not read.
+TEST_F(StoreFile, RootWritingAUsersListKeepsItTheUsers) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    put("[1.0]\nHigh\\1=alt}5\nno entry\n");
+    ASSERT_EQ(chown(file().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(file().c_str(), 0640), 0);
+    ASSERT_NE(set(store, "2", "neu}1"), std::nullopt);  // told what it kept
+    ASSERT_EQ(set(store, "3", "neu}0"), std::nullopt);
+    EXPECT_EQ(qtReads(file(), "3"), "neu}0");
+    for (const fs::path& written : {file(), folder() / "Wuselix.ini.damaged"}) {
+        struct stat st = {};
+        ASSERT_EQ(stat(written.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u) << written;
+        EXPECT_EQ(st.st_gid, 65534u) << written;
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << written;
+    }
+}
+
+// A lock file another user left where this user cannot open it: told as what it is.
+TEST_F(StoreFile, ALockFileOfAnotherUserIsToldAsSuch) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a second user to run as";
+    const fs::path shared = folder() / "shared";
+    fs::create_directory(shared);
+    fs::permissions(folder(), fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(shared, fs::perms::all);
+    const fs::path list = shared / "Wuselix.ini";
+    std::ofstream(list) << "[1.0]\nHigh\\1=alt}5\n";
+    ASSERT_EQ(chown(list.c_str(), 65534, 65534), 0);
+    std::ofstream(list.string() + ".update.lock");  // root's, 0644
+    const pid_t user = child([&] {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+        FileScoreStore theirs(list.string());
+        const auto failure = set(theirs, "2", "neu}1");
+        _exit(failure == StoreFailure{list.string(), "die Sperrdatei Wuselix.ini.update.lock gehört einem anderen Benutzer"}
+                  ? 0 : 4);
+    });
+    EXPECT_EQ(waitFor(user), 0);
 }
 
 TEST_F(StoreFile, AWriteSurvivesAKillRightAfterIt) {
@@ -396,23 +470,57 @@ TEST_F(StoreFile, ALockLeftBehindDoesNotStopAWrite) {
 
 // A copy writing right now is waited for, and its list is read after it let go: the holder
 // writes its own list late, and the waiting write keeps it. Qt's QLockFile, which earlier
-// versions of the game used, holds the same lock.
+// versions of the game used, holds the same lock. Every name of the list shares it: the
+// lock lies beside the file a link leads to.
 TEST_F(StoreFile, AWriteWaitsForAWriterHoldingTheLock) {
-    const std::string held = file().string() + ".held";
-    const pid_t holder = child([&] {
-        QLockFile lock(QString::fromStdString(file().string() + ".update.lock"));
-        if (!lock.tryLock(0)) _exit(2);
-        std::ofstream(held) << "yes";
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        put("[1.0]\nHigh\\1=holder}9\n");
-    });
-    const auto deadline = Clock::now() + std::chrono::seconds(60);
-    while (!fs::exists(held) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_TRUE(fs::exists(held));
-    EXPECT_EQ(set(store, "2", "a}1"), std::nullopt);
-    EXPECT_EQ(waitFor(holder), 0);
-    EXPECT_EQ(store.read(), (ScoreValues{{"1", "holder}9"}, {"2", "a}1"}}));
-    fs::remove(held);
+    const fs::path link = folder() / "link.ini", linkToLink = folder() / "link2.ini";
+    put("");
+    fs::create_symlink(file(), link);
+    fs::create_symlink(link, linkToLink);
+    for (const fs::path& name : {file(), link, linkToLink}) {
+        SCOPED_TRACE(name);
+        put("");
+        const std::string held = file().string() + ".held";
+        const pid_t holder = child([&] {
+            QLockFile lock(QString::fromStdString(file().string() + ".update.lock"));
+            if (!lock.tryLock(0)) _exit(2);
+            std::ofstream(held) << "yes";
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            put("[1.0]\nHigh\\1=holder}9\n");
+        });
+        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(held) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(fs::exists(held));
+        FileScoreStore there(name.string());
+        EXPECT_EQ(set(there, "2", "a}1"), std::nullopt);
+        EXPECT_EQ(waitFor(holder), 0);
+        EXPECT_EQ(store.read(), (ScoreValues{{"1", "holder}9"}, {"2", "a}1"}}));
+        EXPECT_TRUE(fs::is_symlink(link));
+        fs::remove(held);
+    }
+}
+
+// Two copies entering at once through two links to one list: every entry is in it.
+TEST_F(StoreFile, TwoCopiesThroughTwoLinksLoseNoEntry) {
+    const fs::path links[] = {folder() / "one.ini", folder() / "two.ini"};
+    for (const fs::path& link : links) fs::create_symlink(file(), link);
+    for (int trial = 0; trial < 4; ++trial) {
+        SCOPED_TRACE(trial);
+        put("");
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < 2; ++copy)
+            copies.push_back(child([&, copy] {
+                FileScoreStore mine(links[copy].string());
+                Copy game(mine);
+                game.host.nameTime = std::chrono::milliseconds(1);
+                for (int i = 0; i < 5; ++i) {
+                    game.enter(10 * (2 * i + copy + 1), "copy" + std::to_string(copy));
+                    if (!game.enteredQuietly()) _exit(2);
+                }
+            }));
+        for (pid_t pid : copies) EXPECT_EQ(waitFor(pid), 0);
+        EXPECT_EQ(store.read().size(), 10u);
+    }
 }
 
 // The game on a store that cannot be written: the German box says what and where, and the
@@ -437,7 +545,7 @@ TEST_F(StoreFile, TheRunnerPlaysOnWhateverTheFileHolds) {
     const std::vector<Case> cases = {
         {"", true},
         {"[1.0]\nHigh\\1=Anna}900\nHigh\\2=Be", false},
-        {"\x01\xff[[[===\"\\\n;;\n[1.0\nHigh\\1=\"", true},
+        {"\x01\xff[[[===\"\\\n;;\n[1.0\nHigh\\1=\"", false},  // "[1.0" heads the list, as QSettings reads it
         {"[1.0]\nHigh\\1=" + std::string(10'000'000, 'n') + "}5\n", true},
     };
     const std::string script = (folder() / "play.wsim").string();
@@ -469,6 +577,26 @@ TEST_F(StoreFile, TheRunnerTellsAFailedEntry) {
                              "expect Form1.Shape1.Tag 1\n";
     const std::string command = std::string(WUSELIX_SIM) + " --store " + file().string() + " " + script;
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The runner on a list it cannot read whole: the box tells where the file was kept, the entry
+// is in the new list beside the records it could read.
+TEST_F(StoreFile, TheRunnerTellsWhatItKeptAside) {
+    put("[1.0]\nHigh\\1=Anna}900\nno entry\n");
+    const std::string script = (folder() / "play.wsim").string();
+    std::ofstream(script) << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 40\nreply confirm yes\n"
+                             "reply input \"Zweite\"\nmenu NeuesSpiel1\n"
+                             "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
+                             "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
+                             "expect-message \"Die Highscoreliste konnte nicht ganz gelesen werden: " +
+                                 file().string() + " (Zeile 3 ist kein Eintrag). Sie ist unverändert als " +
+                                 file().string() + ".damaged aufbewahrt.\"\n"
+                             "expect Form1.Shape1.Tag 1\n";
+    const std::string command = std::string(WUSELIX_SIM) + " --store " + file().string() + " " + script;
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(qtReads(file(), "1"), "Anna}900");
+    EXPECT_TRUE(qtReads(file(), "2").value_or("").starts_with("Zweite}"));
+    EXPECT_EQ(slurp(folder() / "Wuselix.ini.damaged"), "[1.0]\nHigh\\1=Anna}900\nno entry\n");
 }
 
 }  // namespace

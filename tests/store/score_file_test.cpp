@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -119,6 +120,80 @@ TEST_F(ListFile, EverythingBesideTheListStays) {
     EXPECT_EQ(qtReads(file()), (ScoreValues{{"1", "a}5"}, {"2", "b}4"}}));
     EXPECT_EQ(settings.value("Open/next").toString(), "2");
     EXPECT_EQ(settings.value("1.0/Z").toString(), "1");
+}
+
+// Headers the game did not write, as QSettings reads them: every record stays through an entry,
+// and nothing is kept aside, as nothing was left unread.
+TEST_F(ListFile, HeadersReadAsQSettingsReadsThem) {
+    const std::string records = "High\\1=Anna}900\nHigh\\2=Bernd}500\nHigh\\3=Clara}100\n";
+    const ScoreValues before = {{"1", "Anna}900"}, {"2", "Bernd}500"}, {"3", "Clara}100"}};
+    const std::vector<std::string> files = {
+        "\xEF\xBB\xBF[1.0]\n" + records,
+        std::string("[1.0]\0\n", 7) + records,
+        "[1.0]x\n" + records,
+        "[1.0\n" + records,
+        "  [ 1.0 ]  \n" + records,
+        "[1.0] ; a comment\n" + records,
+        "[General]\n[1.0]\n" + records,
+        "[1.0\\High]\n1=Anna}900\n2=Bernd}500\n3=Clara}100\n",
+    };
+    for (const std::string& contents : files) {
+        SCOPED_TRACE(contents);
+        put(contents);
+        ASSERT_EQ(qtReads(file()), before);  // the fixture is a list QSettings reads whole
+        EXPECT_EQ(store.read(), before);
+        ASSERT_EQ(store.update([](ScoreValues& v) { v["4"] = "Dora}50"; }), std::nullopt);
+        ScoreValues after = before;
+        after["4"] = "Dora}50";
+        EXPECT_EQ(qtReads(file()), after);
+        EXPECT_EQ(store.read(), after);
+        EXPECT_FALSE(fs::exists(file("Wuselix.ini.damaged")));
+    }
+}
+
+// A file the game cannot read whole: the entry keeps it beside the new list as it was, says
+// so once, and the records it could read stay in the list.
+TEST_F(ListFile, WhatCannotBeReadIsKeptBesideTheListAndToldOnce) {
+    std::mt19937 random(25);
+    std::string junk(4096, ' ');
+    for (char& c : junk) c = static_cast<char>(random());
+    struct Case {
+        std::string contents;
+        ScoreValues readable;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {junk, store.read(), 0},
+        {"[1.0]\nHigh\\1=Anna}900\nno entry at all\nHigh\\2=Bernd}500\n", {{"1", "Anna}900"}, {"2", "Bernd}500"}}, 3},
+        {"[1.0]\n=Anna}900\nHigh\\2=Bernd}500\n", {{"2", "Bernd}500"}}, 2},
+        {"[1.0\"]\nHigh\\1=Anna}900\n", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contents.substr(0, 60));
+        for (const auto& e : fs::directory_iterator(file().parent_path())) fs::remove(e.path());
+        put(c.contents);
+        const ScoreValues readable = store.read();
+        if (c.line) {
+            EXPECT_EQ(readable, c.readable);
+        }
+        const auto told = store.update([](ScoreValues& v) { v["9"] = "Neu}1"; });
+        ASSERT_NE(told, std::nullopt);
+        EXPECT_EQ(told->where, file().string());
+        EXPECT_EQ(told->kept, file().string() + ".damaged");
+        if (c.line) {
+            EXPECT_EQ(told->reason, "Zeile " + std::to_string(c.line) + " ist kein Eintrag");
+        }
+        EXPECT_EQ(slurp(file("Wuselix.ini.damaged")), c.contents);
+        ScoreValues after = readable;
+        after["9"] = "Neu}1";
+        EXPECT_EQ(qtReads(file()), after);
+        // Told once: the list now holds only what it can read.
+        EXPECT_EQ(store.update([](ScoreValues& v) { v["10"] = "Noch}0"; }), std::nullopt);
+        // A second damaged file never replaces the first one kept.
+        put(c.contents);
+        EXPECT_EQ(store.update([](ScoreValues& v) { v["9"] = "Neu}2"; })->kept, file().string() + ".damaged.2");
+        EXPECT_EQ(slurp(file("Wuselix.ini.damaged")), c.contents);
+    }
 }
 
 }  // namespace

@@ -116,6 +116,18 @@ TEST(BakedFonts, GlyphsAreCrispAndInTheTextColour) {
     EXPECT_GT(inked, 40);
 }
 
+// A slanted face leans its last glyph's top out beyond the advance: the credit's closing "i"
+// keeps its dot inside the width it is measured (and a label sized) to.
+TEST(BakedFonts, ASlantedTextsWidthHoldsItsOverhang) {
+    const Font credit{"MS Sans Serif", -13, clAqua, true};
+    for (const char* text : {"Ein Spiel von Hummelei", "i", "Wuselix"}) {
+        const Surface s = rendered(text, credit, 200);
+        const auto [first, last] = inkColumns(s, toPixel(clAqua), s.bounds());
+        ASSERT_GE(first, 1) << text;
+        EXPECT_LT(last, 1 + GlyphTextRenderer().textWidth(text, credit)) << text;
+    }
+}
+
 TEST(BakedFonts, DrawsInsideTheClipOnly) {
     Surface s(120, 40, 0x000080);
     const Rect clip{10, 5, 40, 20};

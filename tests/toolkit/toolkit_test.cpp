@@ -6,6 +6,8 @@
 #include "toolkit/Scheduler.h"
 #include "toolkit/Shape.h"
 #include "toolkit/Timer.h"
+#include "toolkit/VirtualKeys.h"
+#include "toolkit/Widgets.h"
 #include "support/GlyphTextRenderer.h"
 
 using namespace wuselix;
@@ -116,4 +118,31 @@ TEST(Shape, ABoxThatWrapsPaintsWithoutOverflow) {
     shape.paint(s, s.bounds(), text);
     for (int32_t y = 0; y < 8; ++y)
         EXPECT_EQ(s.pixel(7, y), y >= 2 && y < 5 ? toPixel(clRed) : 0u) << y;
+}
+
+// The tab order is creation order among the controls that take the focus; Tab passes over
+// labels and disabled or hidden controls, and without a focus starts at either end.
+TEST(TabOrder, TabPassesOverWhatCannotTakeTheFocus) {
+    Scheduler clock;
+    GlyphTextRenderer text;
+    Form form("F", clock, text, 100, 100, false);
+    Button& a = form.add<Button>("a");
+    form.add<Label>("l");
+    Edit& e = form.add<Edit>("e");
+    PageControl& p = form.add<PageControl>("p");
+    Button& hidden = form.add<Button>("hidden");
+    hidden.Hide();
+    e.setEnabled(false);
+    EXPECT_EQ(form.tabOrder(), (std::vector<Control*>{&a, &e, &p, &hidden}));
+    form.keyDown(vk::Tab, ss::Shift);
+    EXPECT_EQ(form.ActiveControl, &p);
+    form.setFocus(nullptr);
+    const Control* expected[] = {&a, &p, &a};
+    for (const Control* c : expected) {
+        form.keyDown(vk::Tab, 0);
+        EXPECT_EQ(form.ActiveControl, c);
+    }
+    e.setEnabled(true);
+    form.keyDown(vk::Tab, 0);
+    EXPECT_EQ(form.ActiveControl, &e);
 }

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/StrToInt.h"
-#include "win/RegistryScoreStore.h"
+#include "store/RegistryScoreStore.h"
 
 using namespace wuselix;
 

@@ -83,6 +83,43 @@ TEST_F(Cheat, NoCombinationWhileTheInputLineHasTheFocus) {
     EXPECT_EQ(game().CheatCount, 1);
 }
 
+// Tab and Shift+Tab walk the console's tab order, Button1 first, then the input line and
+// OK once they are shown, round from the last to the first; hidden controls are passed over
+// and Ctrl+Tab and Alt+Tab are not the console's.
+TEST_F(Cheat, TabAndShiftTabFollowTheTabOrder) {
+    startAtLevel(1);
+    open();
+    TForm3& c = console();
+    EXPECT_EQ(c.tabOrder(), (std::vector<Control*>{c.Button1, c.Edit1, c.Button2}));
+    struct Step {
+        uint32_t shift;
+        Control* focus;
+    };
+    const Step alone[] = {{0, c.Button1}, {ss::Shift, c.Button1}};  // the only one shown
+    for (const Step& s : alone) {
+        c.keyDown(vk::Tab, s.shift);
+        EXPECT_EQ(c.ActiveControl, s.focus) << s.shift;
+    }
+    reveal();  // the focus is on the input line
+    const Step walk[] = {
+        {0, c.Button2},         {0, c.Button1},          {0, c.Edit1},
+        {ss::Shift, c.Button1}, {ss::Shift, c.Button2},  {ss::Shift, c.Edit1},
+        {ss::Ctrl, c.Edit1},    {ss::Alt, c.Edit1},      {ss::Ctrl | ss::Shift, c.Edit1},
+    };
+    for (const Step& s : walk) {
+        c.keyDown(vk::Tab, s.shift);
+        EXPECT_EQ(c.ActiveControl->Name(), s.focus->Name()) << s.shift;
+    }
+    // Tabbed back to a button, the combination reveals again; Enter on "Abrechen" cancels.
+    c.keyDown(vk::Tab, ss::Shift);
+    EXPECT_EQ(c.ActiveControl, c.Button1);
+    reveal();
+    EXPECT_EQ(game().CheatCount, 2);
+    c.keyDown(vk::Tab, ss::Shift);
+    c.keyDown(kEnter, 0);
+    EXPECT_FALSE(c.Visible());
+}
+
 TEST_F(Cheat, OnlyTheExactCombinationOnCReveals) {
     startAtLevel(1);
     open();

@@ -6,6 +6,7 @@
 
 #include "GameFixture.h"
 #include "forms/Art.h"
+#include "shell/HitTest.h"
 
 using namespace wuselix;
 using namespace wuselix::test;
@@ -258,6 +259,27 @@ TEST_F(Help, TheCreditAndTheLinkToTheHomePage) {
     EXPECT_EQ(host.urls, std::vector<std::string>{std::string(TForm2::HomePage)});
     help().get<Label>("Label9").click();  // only the link opens anything
     EXPECT_EQ(host.urls.size(), 1u);
+}
+
+// A click where the link stands reaches it only on its own page: with another page in
+// front the click lands on that page and opens nothing, whether it comes by the window's
+// pixels or by the link's name.
+TEST_F(Help, TheLinkAnswersOnlyOnItsOwnPage) {
+    skipIntro();
+    game().Info1Click();
+    const Rect link = help().Label34->boxOnWindow();
+    const int32_t x = link.left + link.width() / 2, y = link.top + link.height() / 2;
+    for (TabSheet* page : help().PageControl1->Pages) {
+        help().PageControl1->ActivePage = page;
+        const bool own = page == help().Label34->Parent();
+        Control* hit = controlAt(help(), x, y);
+        ASSERT_NE(hit, nullptr) << page->Caption;
+        EXPECT_EQ(hit == help().Label34, own) << page->Caption;
+        EXPECT_EQ(help().Label34->showing(), own) << page->Caption;
+        hit->click();
+        EXPECT_EQ(host.urls.size(), own ? 1u : 0u) << page->Caption;
+        host.urls.clear();
+    }
 }
 
 }  // namespace

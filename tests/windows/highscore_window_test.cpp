@@ -73,41 +73,58 @@ TEST_F(HighscoreWindow, ARecordWithoutMarkerShowsWhole) {
     EXPECT_EQ(rows()[0], (Row{"kaputt", "kaputt"}));
 }
 
-// A long name ends with "…" before the column line at x 169, its whole text the hint, and
-// the points beside it stay whole; a short name is not cut.
-TEST_F(HighscoreWindow, ALongNameIsCutAtItsColumn) {
+// A long name or score is drawn cut with "…" at its column (names before the column line at
+// x 169, scores before the panel's edge); the caption keeps the whole text as stored, the
+// hint shows it whole, and what fits is drawn as it is.
+TEST_F(HighscoreWindow, ALongNameOrScoreIsCutOnlyWhereItIsDrawn) {
     const std::string thirty = "Mustermann Mustermann Musterma";
     const std::string longest(255, 'W');
     std::string wide;  // sixty times ł, two bytes each
     for (int i = 0; i < 60; ++i) wide += "\xC5\x82";
+    const std::string digits = "1234567890123456789012345";
     setStored("1", thirty + "}123456");
     setStored("2", longest + "}99");
     setStored("3", wide + "}7");
-    setStored("4", "Anna}5");
+    setStored("4", "Anna}" + digits);
+    setStored("5", "Maximilian Alexander Ferdinand von Hohenzollern}5");
     game().Highscor1->click();
-    const std::string names[] = {thirty, longest, wide};
-    for (int i = 1; i <= 3; ++i) {
-        const Label& name = window().get<Label>("n" + std::to_string(i));
-        const std::string& whole = names[i - 1];
-        EXPECT_EQ(name.Hint, whole) << i;
-        ASSERT_GT(name.Caption().size(), 3u) << i;
-        EXPECT_EQ(name.Caption().substr(name.Caption().size() - 3), "\xE2\x80\xA6") << i;
-        EXPECT_EQ(whole.compare(0, name.Caption().size() - 3, name.Caption(), 0, name.Caption().size() - 3), 0) << i;
-        EXPECT_LE(name.Left() + name.Width(), 167) << i;
-        EXPECT_GT(name.Left() + name.Width(), 155) << i;  // cut no sooner than it must be
+    struct Cut {
+        std::string label, whole;
+        int32_t columnEnd;
+    };
+    const Cut cuts[] = {
+        {"n1", thirty, 167}, {"n2", longest, 167}, {"n3", wide, 167},
+        {"P4" /* the score beside "Anna" */, digits, 240},
+        {"n5", "Maximilian Alexander Ferdinand von Hohenzollern", 167},
+    };
+    for (const Cut& c : cuts) {
+        const Label& label = window().get<Label>(c.label);
+        const std::string& drawn = label.drawnCaption();
+        EXPECT_EQ(label.Caption(), c.whole) << c.label;
+        EXPECT_EQ(label.Hint, c.whole) << c.label;
+        ASSERT_GT(drawn.size(), 3u) << c.label;
+        EXPECT_EQ(drawn.substr(drawn.size() - 3), "\xE2\x80\xA6") << c.label;
+        EXPECT_EQ(c.whole.compare(0, drawn.size() - 3, drawn, 0, drawn.size() - 3), 0) << c.label;
+        EXPECT_LE(label.Left() + label.Width(), c.columnEnd) << c.label;
+        EXPECT_GT(label.Left() + label.Width(), c.columnEnd - 12) << c.label;  // cut no sooner than it must be
     }
-    EXPECT_EQ((window().get<Label>("n3").Caption().size() - 3) % 2, 0u);  // whole characters only
+    EXPECT_EQ((window().get<Label>("n3").drawnCaption().size() - 3) % 2, 0u);  // whole characters only
     EXPECT_EQ(rows()[0].score, "123456");
-    EXPECT_EQ(rows()[1].score, "99");
-    EXPECT_EQ(rows()[3], (Row{"Anna", "5"}));
+    EXPECT_EQ(window().get<Label>("P1").drawnCaption(), "123456");
+    EXPECT_EQ(rows()[3].name, "Anna");
+    EXPECT_EQ(window().get<Label>("n4").drawnCaption(), "Anna");
     EXPECT_EQ(window().get<Label>("n4").Hint, "Anna");
 }
 
-// Control characters and broken UTF-8 from the list reach neither caption nor hint.
+// Control characters and broken UTF-8 from the list stay in the caption as stored; what is
+// drawn and the hint show each of them as "?".
 TEST_F(HighscoreWindow, ControlCharactersShowAsQuestionMarks) {
-    setStored("1", std::string("a\tb\x1B[31m\x7F\xC2\x85\xFF", 12) + "}1\n2");
+    const std::string name("a\tb\x1B[31m\x7F\xC2\x85\xFF", 12);
+    setStored("1", name + "}1\n2");
     game().Highscor1->click();
-    EXPECT_EQ(rows()[0], (Row{"a?b?[31m???", "1?2"}));
+    EXPECT_EQ(rows()[0], (Row{name, "1\n2"}));
+    EXPECT_EQ(window().get<Label>("n1").drawnCaption(), "a?b?[31m???");
+    EXPECT_EQ(window().get<Label>("p1").drawnCaption(), "1?2");
     EXPECT_EQ(window().get<Label>("n1").Hint, "a?b?[31m???");
 }
 

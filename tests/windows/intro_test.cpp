@@ -6,7 +6,7 @@
 #include "script/SimHost.h"
 #include "support/MemoryScoreStore.h"
 #include "windows/TForm4.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 #include "toolkit/VirtualKeys.h"
 
 using namespace wuselix;

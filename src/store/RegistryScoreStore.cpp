@@ -1,4 +1,4 @@
-#include "win/RegistryScoreStore.h"
+#include "store/RegistryScoreStore.h"
 
 #include <windows.h>
 

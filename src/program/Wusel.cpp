@@ -1,4 +1,4 @@
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 #include "game/TForm1.h"
 #include "windows/TForm2.h"
@@ -8,12 +8,12 @@
 
 namespace wuselix {
 
-Wusel::Wusel(Host& h, ScoreStore& s, TextRenderer& t) : host(h), store(s), text(t) {
+Wusel::Wusel(Host& h, ScoreStore& s, TextRenderer& t) : Application(h, s, t) {
     Form4 = std::make_unique<TForm4>(*this);
     Form1 = std::make_unique<TForm1>(*this);
-    Form2 = std::make_unique<TForm2>(*this);
-    Form3 = std::make_unique<TForm3>(*this);
-    Form5 = std::make_unique<TForm5>(*this);
+    Form2 = std::make_unique<TForm2>(*this, *Form1);
+    Form3 = std::make_unique<TForm3>(*this, *Form1);
+    Form5 = std::make_unique<TForm5>(*this, *Form1);
     for (Form* f : forms()) f->Desktop = &Desktop;
     scheduler.beforeTick = [this] { repaintAll(); };
 }
@@ -35,27 +35,6 @@ Form* Wusel::form(std::string_view name) const {
 void Wusel::repaintAll() {
     for (Form* f : forms())
         if (f->surface()) f->repaint();
-}
-
-void Wusel::message(std::string_view text) {
-    repaintAll();
-    host.showMessage(text);
-}
-
-void Wusel::error(std::string_view text) {
-    repaintAll();
-    host.showError(text);
-}
-
-bool Wusel::confirm(std::string_view question) {
-    repaintAll();
-    return host.confirm(question);
-}
-
-std::optional<std::string> Wusel::input(std::string_view caption, std::string_view prompt,
-                                        std::string_view initial) {
-    repaintAll();
-    return host.inputBox(caption, prompt, initial);
 }
 
 }  // namespace wuselix

@@ -1,0 +1,16 @@
+# Makes the site's service worker: cmake -DSITE=dir -DTEMPLATE=sw.js.in -P site.cmake.
+# Its version is the hash of every file of the site, so that any change is a new version.
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(hashes "")
+set(listed "'./'")
+foreach(f IN LISTS files)
+    file(SHA256 ${SITE}/${f} h)
+    string(APPEND hashes "${f} ${h}\n")
+    string(APPEND listed ", '${f}'")
+endforeach()
+string(SHA256 VERSION "${hashes}")
+string(SUBSTRING ${VERSION} 0 16 VERSION)
+set(FILES ${listed})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,60 @@
+// Touch as the keys a keyboard sends: a swipe on the playfield holds the arrow key of its
+// direction until the finger lifts (another direction mid-swipe releases the first), a tap
+// on the intro is Esc, a tap with two fingers is the pause key "P". A tap with one finger
+// stays the click it is.
+const SWIPE_PX = 16;  // CSS px a finger moves before it steers
+const ARROWS = { left: 37, up: 38, right: 39, down: 40 };
+const ESC = 27, P = 80;
+
+// press(down, key) sends a key to the window that has the keyboard; introShown says whether
+// the intro covers the page.
+export function listenForTouch(playfield, press, introShown) {
+    const fingers = new Map();  // pointerId → where it went down
+    let held = null;            // the arrow key a swipe holds
+    let steered = false;        // the last touch swiped: its click is no click
+    let twoFingers = false;
+
+    const hold = (key) => {
+        if (key === held) return;
+        if (held !== null) press(false, held);
+        held = key;
+        if (key !== null) press(true, key);
+    };
+    playfield.addEventListener('pointerdown', (e) => {
+        if (!fingers.size) steered = twoFingers = false;
+        if (e.pointerType !== 'touch') return;
+        fingers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+        if (fingers.size === 2) twoFingers = true;
+    });
+    playfield.addEventListener('pointermove', (e) => {
+        const from = fingers.get(e.pointerId);
+        if (!from || fingers.size !== 1) return;
+        const dx = e.clientX - from.x, dy = e.clientY - from.y;
+        if (Math.max(Math.abs(dx), Math.abs(dy)) < SWIPE_PX) return;
+        steered = true;
+        hold(Math.abs(dx) > Math.abs(dy) ? ARROWS[dx < 0 ? 'left' : 'right'] : ARROWS[dy < 0 ? 'up' : 'down']);
+        // A turn mid-swipe is measured from where the finger stands now.
+        fingers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+    });
+    const lift = (e) => {
+        if (!fingers.delete(e.pointerId)) return;
+        if (fingers.size) return;
+        hold(null);
+        if (twoFingers && !steered) {
+            press(true, P);
+            press(false, P);
+        }
+    };
+    playfield.addEventListener('pointerup', lift);
+    playfield.addEventListener('pointercancel', lift);
+    // The browser's click after a swipe or a two-finger tap is not the player's.
+    playfield.addEventListener('click', (e) => {
+        if (steered || twoFingers) e.stopImmediatePropagation();
+    }, { capture: true });
+
+    window.addEventListener('pointerup', (e) => {
+        if (e.pointerType !== 'touch' || !introShown()) return;
+        press(true, ESC);
+        press(false, ESC);
+    });
+}
