@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/TForm1.h"
+#include "program/Wusel.h"
 #include "script/Script.h"
 #include "shell/Driver.h"
 #include "shell/InputLine.h"
@@ -23,7 +24,6 @@
 #include "support/MemoryScoreStore.h"
 #include "toolkit/Form.h"
 #include "toolkit/MenuItem.h"
-#include "windows/Wusel.h"
 
 namespace wuselix {
 namespace {
