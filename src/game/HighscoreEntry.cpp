@@ -1,24 +1,24 @@
 // The end-of-game entry into the per-user top-ten list.
+#include <algorithm>
 #include <string>
 
 #include "game/TForm1.h"
 #include "support/StrToInt.h"
 #include "support/Turbo.h"
 #include "toolkit/Application.h"
+#include "toolkit/Utf8.h"
 
 namespace wuselix {
 
 namespace {
 constexpr size_t kMaxNameLength = 255;
 
-// The first max characters of a UTF-8 text.
+// The first max characters of a UTF-8 text; a byte that is no part of a character counts as one.
 std::string firstCharacters(std::string text, size_t max) {
-    size_t chars = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++chars > max) {
-            text.resize(i);
-            break;
-        }
+    size_t at = 0;
+    for (size_t chars = 0; at < text.size() && chars < max; ++chars)
+        at += std::max<size_t>(1, readUtf8(std::string_view(text).substr(at)).length);
+    text.resize(at);
     return text;
 }
 

@@ -5,11 +5,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/TForm1.h"
 #include "sim/Runner.h"
 #include "support/StrToInt.h"
 #include "support/Turbo.h"
+#include "toolkit/Utf8.h"
 #include "windows/TForm2.h"
 #include "windows/TForm3.h"
 #include "windows/TForm4.h"
@@ -106,17 +109,19 @@ private:
     }
 
     std::string randomText() {
-        static constexpr std::string_view chars = "abcXYZ }=;\"\\äöü€\n0123456789-";
+        // Whole characters only.
+        static const std::vector<std::string_view> chars = [] {
+            std::vector<std::string_view> all;
+            for (std::string_view rest = "abcXYZ }=;\"\\äöü€\n0123456789-"; !rest.empty();) {
+                const size_t length = readUtf8(rest).length;
+                all.push_back(rest.substr(0, length));
+                rest.remove_prefix(length);
+            }
+            return all;
+        }();
         std::string s;
         const int n = pick(12);
-        for (int i = 0; i < n; ++i) {
-            // Whole UTF-8 sequences only: pick a start byte and copy its character.
-            size_t at = static_cast<size_t>(pick(static_cast<int>(chars.size())));
-            while (at > 0 && (static_cast<unsigned char>(chars[at]) & 0xC0) == 0x80) --at;
-            size_t end = at + 1;
-            while (end < chars.size() && (static_cast<unsigned char>(chars[end]) & 0xC0) == 0x80) ++end;
-            s.append(chars.substr(at, end - at));
-        }
+        for (int i = 0; i < n; ++i) s += chars[static_cast<size_t>(pick(static_cast<int>(chars.size())))];
         return s;
     }
 

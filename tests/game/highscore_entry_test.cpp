@@ -154,6 +154,8 @@ TEST_F(Highscore, TheNameBox) {
         {"a}b", "a}b}77"},
         {long300, std::string(255, 'x') + "}77"},
         {umlauts, umlauts255 + "}77"},  // characters, not bytes
+        // A byte that is no part of a character counts as one: the name stays within bounds.
+        {std::string(300, '\x80'), std::string(255, '\x80') + "}77"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
