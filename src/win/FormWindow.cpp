@@ -3,8 +3,10 @@
 #include "shell/InputLine.h"
 #include "shell/Modifiers.h"
 #include "toolkit/Form.h"
+#include "win/Scale.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
+#include "windows/Wusel.h"
 
 namespace wuselix {
 
@@ -27,12 +29,24 @@ Framing framingOf(BorderStyle border) {
 bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
+RECT FormWindow::outerAt(int left, int top) const {
+    RECT outer{0, 0, form_.ClientWidth() * scale_, form_.ClientHeight() * scale_};
+    const Framing f = framingOf(form_.Border);
+    AdjustWindowRectExForDpi(&outer, f.style, hasMenu_, f.exStyle, dpiOf(scale_));
+    OffsetRect(&outer, left - outer.left, top - outer.top);
+    return outer;
+}
+
+// The intro and the game window belong to the program's taskbar entry, the side windows to
+// the game window. A window without caption bar shows no caption; where the system names it
+// all the same, it is the program.
 void FormWindow::make(HMENU menu) {
     const Framing f = framingOf(form_.Border);
-    RECT outer{0, 0, form_.ClientWidth(), form_.ClientHeight()};
-    AdjustWindowRectEx(&outer, f.style, menu != nullptr, f.exStyle);
-    OffsetRect(&outer, form_.Left - outer.left, form_.Top - outer.top);
-    create(f.exStyle, f.style, wide(form_.Caption), outer, nullptr, menu);
+    scale_ = scaleOf(nullptr);
+    hasMenu_ = menu != nullptr;
+    const RECT outer = outerAt(form_.Left * scale_, form_.Top * scale_);
+    const std::string& caption = form_.Border == BorderStyle::None ? std::string(Wusel::Title) : form_.Caption;
+    create(f.exStyle, f.style, wide(caption), outer, shell_.ownerOf(form_), menu);
 }
 
 void FormWindow::showAsAsked() {
@@ -40,9 +54,23 @@ void FormWindow::showAsAsked() {
         ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
     } else {
         // Where the window asked to be: its design place, or centred as it was shown.
-        SetWindowPos(hwnd(), HWND_TOP, form_.Left, form_.Top, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetWindowPos(hwnd(), HWND_TOP, form_.Left * scale_, form_.Top * scale_, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     SetForegroundWindow(hwnd());
+}
+
+// Moved to a screen of another DPI, or the DPI changed: the window takes the new factor where
+// the system suggests it be, at the core's size times that factor (maximised or full screen,
+// it keeps its size).
+void FormWindow::followDpi(UINT dpi, const RECT& suggested) {
+    scale_ = wholeScale(dpi);
+    if (!IsZoomed(hwnd()) && (GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_CAPTION)) {
+        const RECT outer = outerAt(suggested.left, suggested.top);
+        SetWindowPos(hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    rescaled();
+    InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
 bool FormWindow::keyEvent(bool down, WPARAM key) {
@@ -63,6 +91,14 @@ LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_KEYDOWN:
     case WM_KEYUP:
         if (wp < 256 && keyEvent(msg == WM_KEYDOWN, wp)) return 0;
+        break;
+    case WM_DPICHANGED: followDpi(LOWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
+    case WM_SYSCOMMAND:
+        // Minimised, the window's owner, the taskbar entry, goes down and takes it along.
+        if ((wp & 0xFFF0) == SC_MINIMIZE && GetWindow(hwnd(), GW_OWNER) == shell_.taskbarEntry()) {
+            ShowWindow(shell_.taskbarEntry(), SW_MINIMIZE);
+            return 0;
+        }
         break;
     default: break;
     }

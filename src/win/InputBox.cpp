@@ -1,10 +1,12 @@
 // The input box: a small dialog window with the caption, the prompt, an edit line holding
-// the preset (selected, at most 255 characters), OK and Abbrechen. Its own modal loop
-// dispatches the clock's timer like the message boxes do.
+// the preset (selected, at most 255 characters), OK and Abbrechen, by the factor of the
+// window it belongs to. Its own modal loop dispatches the clock's timer like the message
+// boxes do.
 #include <windows.h>
 
 #include "shell/Demo.h"
 #include "shell/BoxAnswer.h"
+#include "win/Scale.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 #include "win/Window.h"
@@ -16,19 +18,22 @@ constexpr int kEditId = 100;
 
 class InputDialog : public Window, public ShownBox {
 public:
-    InputDialog(const ModalBox& facts, HWND owner, HFONT font) : owner_(owner) {
+    InputDialog(const ModalBox& facts, HWND owner, WinShell& shell) : owner_(owner) {
+        const int s = scaleOf(owner);
+        HFONT font = shell.controlFont(s);
         constexpr int w = 340, h = 130;
-        RECT outer{0, 0, w, h};
+        RECT outer{0, 0, w * s, h * s};
         constexpr DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-        AdjustWindowRectEx(&outer, style, FALSE, WS_EX_DLGMODALFRAME);
+        AdjustWindowRectExForDpi(&outer, style, FALSE, WS_EX_DLGMODALFRAME, dpiOf(s));
         RECT around;
         GetWindowRect(owner ? owner : GetDesktopWindow(), &around);
         OffsetRect(&outer, (around.left + around.right - (outer.right - outer.left)) / 2 - outer.left,
                    (around.top + around.bottom - (outer.bottom - outer.top)) / 2 - outer.top);
         create(WS_EX_DLGMODALFRAME, style, wide(facts.caption), outer, owner, nullptr);
-        auto child = [&](const wchar_t* cls, const std::string& text, DWORD s, int id, int x, int y, int cw, int ch) {
+        auto child = [&](const wchar_t* cls, const std::string& text, DWORD kind, int id, int x, int y, int cw,
+                         int ch) {
             HWND c = CreateWindowExW(cls == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, cls, wide(text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | s, x, y, cw, ch, hwnd(),
+                                     WS_CHILD | WS_VISIBLE | kind, x * s, y * s, cw * s, ch * s, hwnd(),
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
                                      nullptr);
             SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
@@ -91,7 +96,7 @@ private:
 std::optional<std::string> WinShell::inputBox(std::string_view caption, std::string_view prompt,
                                               std::string_view initial) {
     const ModalBox facts = wuselix::inputBox(caption, prompt, initial);
-    InputDialog box(facts, ownerForBoxes(), font_);
+    InputDialog box(facts, ownerForBoxes(), *this);
     std::optional<std::string> result;
     driver_.runBox(box, BoxKind::Input, [&] { result = box.exec(); },
                    [&] { return boxAnswer(BoxKind::Input, result ? 0 : -1, result.value_or("")); });

@@ -4,8 +4,9 @@
 
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
-#include "toolkit/SideScene.h"
+#include "toolkit/Color.h"
 #include "toolkit/Form.h"
+#include "toolkit/SideScene.h"
 #include "toolkit/Picture.h"
 #include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
@@ -15,13 +16,21 @@
 
 namespace wuselix {
 
+namespace {
+// The top-left corner, in the core's window, of the page that holds c; 0, 0 for none.
+POINT pageOrigin(const Control& c) {
+    for (const Control* p = c.Parent(); p; p = p->Parent())
+        if (dynamic_cast<const TabSheet*>(p)) return POINT{p->boxOnWindow().left, p->boxOnWindow().top};
+    return POINT{0, 0};
+}
+}  // namespace
+
 // A page of a tab control: shows the window's drawn picture where it lies, above the tab
 // control, and holds the page's own native controls.
 class SideWindow::Page : public Window {
 public:
     Page(SideWindow& side, HWND tabs, const Rect& box) : side_(side), origin_{box.left, box.top} {
-        create(0, WS_CHILD | WS_CLIPSIBLINGS, L"", RECT{box.left, box.top, box.right, box.bottom},
-               GetParent(tabs), nullptr);
+        create(0, WS_CHILD | WS_CLIPSIBLINGS, L"", RECT{}, GetParent(tabs), nullptr);
         SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
     POINT origin() const { return origin_; }
@@ -38,7 +47,8 @@ protected:
         }
         case WM_ERASEBKGND: return 1;
         case WM_LBUTTONUP:
-            side_.click(origin_.x + static_cast<short>(LOWORD(lp)), origin_.y + static_cast<short>(HIWORD(lp)));
+            side_.click(origin_.x + static_cast<short>(LOWORD(lp)) / side_.scale(),
+                        origin_.y + static_cast<short>(HIWORD(lp)) / side_.scale());
             return 0;
         case WM_COMMAND:
         case WM_NOTIFY: return SendMessageW(side_.hwnd(), msg, wp, lp);  // its controls report to the window
@@ -53,42 +63,49 @@ private:
 
 SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
     make(nullptr);
-    scene_ = sideScene(form_);
-    dib_ = topDownPicture(scene_.width(), scene_.height());
+    scene_ = drawnScene();
     for (Control* c : form.controls()) {
         if (natives_.count(c) || !drawnByPlatform(*c) || dynamic_cast<TabSheet*>(c)) continue;
         HWND parent = hwnd();
-        POINT origin{0, 0};
         for (const Control* p = c->Parent(); p; p = p->Parent())
             if (auto* page = dynamic_cast<const TabSheet*>(p)) {
-                Page& pane = *pages_.at(const_cast<TabSheet*>(page));
-                parent = pane.hwnd();
-                origin = pane.origin();
+                parent = pages_.at(const_cast<TabSheet*>(page))->hwnd();
                 break;
             }
-        natives_[c] = build(*c, parent, origin);
+        natives_[c] = build(*c, parent);
     }
+    rescaled();
     refresh();
 }
 
 SideWindow::~SideWindow() = default;
 
-HWND SideWindow::build(Control& c, HWND parent, POINT origin) {
+void SideWindow::place(const Control& c, HWND w) const {
     const Rect box = c.boxOnWindow();
+    const POINT origin = pageOrigin(c);
+    const int s = scale();
+    SetWindowPos(w, nullptr, (box.left - origin.x) * s, (box.top - origin.y) * s, box.width() * s, box.height() * s,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.controlFont(s)), TRUE);
+}
+
+void SideWindow::rescaled() {
+    for (auto& [c, w] : natives_) {
+        place(*c, w);
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Kind == Button::BitBtnKind::bkOK)
+            SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shell_.okGlyph(scale())));
+    }
+    for (auto& [page, pane] : pages_) place(*page, pane->hwnd());
+}
+
+HWND SideWindow::build(Control& c, HWND parent) {
     const int id = static_cast<int>(natives_.size()) + 1;
     auto make = [&](DWORD exStyle, const wchar_t* cls, const std::string& text, DWORD style) {
-        HWND w = CreateWindowExW(exStyle, cls, wide(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style,
-                                 box.left - origin.x, box.top - origin.y, box.width(), box.height(), parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-        SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.controlFont()), TRUE);
-        return w;
+        return CreateWindowExW(exStyle, cls, wide(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
+                               nullptr);
     };
-    if (auto* b = dynamic_cast<Button*>(&c)) {
-        HWND w = make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
-        if (b->Kind == Button::BitBtnKind::bkOK)
-            SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shell_.okGlyph()));
-        return w;
-    }
+    if (auto* b = dynamic_cast<Button*>(&c)) return make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
     if (auto* e = dynamic_cast<Edit*>(&c)) {
         HWND w = make(WS_EX_CLIENTEDGE, L"EDIT", e->Text, WS_TABSTOP | ES_AUTOHSCROLL);
         if (e->MaxLength > 0) SendMessageW(w, EM_LIMITTEXT, static_cast<WPARAM>(e->MaxLength), 0);
@@ -110,9 +127,24 @@ HWND SideWindow::build(Control& c, HWND parent, POINT origin) {
 void SideWindow::paintScene(HDC dc, POINT origin) const {
     RECT client;
     GetClientRect(WindowFromDC(dc), &client);
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(client.right), static_cast<DWORD>(client.bottom), origin.x,
-                      scene_.height() - origin.y - client.bottom, 0, static_cast<UINT>(scene_.height()), scene_.data(),
-                      &dib_, DIB_RGB_COLORS);
+    const int s = scale();
+    const Rect source =
+        Rect{origin.x, origin.y, origin.x + (client.right + s - 1) / s, origin.y + (client.bottom + s - 1) / s}.intersect(
+            scene_.bounds());
+    if (source.empty()) return;
+    showPixels(dc, scene_, source,
+               Rect{(source.left - origin.x) * s, (source.top - origin.y) * s, (source.right - origin.x) * s,
+                    (source.bottom - origin.y) * s});
+}
+
+// The design's button face is a colour of the platform's, the one its buttons are drawn on:
+// the core draws the window's background in the colour the platform gives it now.
+Surface SideWindow::drawnScene() const {
+    const Color design = form_.BackColor;
+    if (design == clBtnFace) form_.BackColor = static_cast<Color>(GetSysColor(COLOR_BTNFACE));
+    Surface s = sideScene(form_);
+    form_.BackColor = design;
+    return s;
 }
 
 void SideWindow::refresh() {
@@ -132,7 +164,7 @@ void SideWindow::refresh() {
         }
     }
     for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), page->showing() ? SW_SHOWNA : SW_HIDE);
-    Surface now = sideScene(form_);
+    Surface now = drawnScene();
     if (!(now == scene_)) {
         scene_ = std::move(now);
         InvalidateRect(hwnd(), nullptr, FALSE);
@@ -201,7 +233,9 @@ LRESULT SideWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     case WM_ERASEBKGND: return 1;
-    case WM_LBUTTONUP: click(static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))); return 0;
+    case WM_LBUTTONUP:
+        click(static_cast<short>(LOWORD(lp)) / scale(), static_cast<short>(HIWORD(lp)) / scale());
+        return 0;
     case WM_COMMAND: command(wp, reinterpret_cast<HWND>(lp)); return 0;
     case WM_NOTIFY:
         if (const auto* n = reinterpret_cast<const NMHDR*>(lp); n->code == TCN_SELCHANGE && !syncing_)

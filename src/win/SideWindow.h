@@ -1,7 +1,8 @@
 #pragma once
 // A side window (help, cheat console, highscore list): buttons, tabs and the edit line as
 // native controls in "MS Sans Serif", everything else (labels, pictures, shapes, bevels)
-// drawn by the core into one picture of the window that the window and its pages show.
+// drawn by the core into one picture of the window that the window and its pages show, on
+// the platform's button face where the design has it. All of it by the screen's factor.
 // The core keeps the state and the behaviour; clicks, typing, focus and keys go back.
 #include <map>
 #include <memory>
@@ -22,24 +23,28 @@ public:
     void refresh() override;
     // A key on its way to a control of this window; true when it went to the core instead.
     bool keyFromLoop(const MSG& msg) override;
-    // Shows its part of the drawn picture; origin is the part's top-left in the window.
+    // Shows its part of the drawn picture; origin is the part's top-left in the core's window.
     void paintScene(HDC dc, POINT origin) const;
-    // A click at window point (x, y) on a label or a picture.
+    // A click at point (x, y) of the core's window on a label or a picture.
     void click(int x, int y);
 
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
     bool keyEvent(bool down, WPARAM key) override;
+    void rescaled() override;
 
 private:
     class Page;
-    HWND build(Control& c, HWND parent, POINT origin);
+    HWND build(Control& c, HWND parent);
+    // Where the native control or page of c lies in its parent, at the factor, with its font.
+    void place(const Control& c, HWND w) const;
     void command(WPARAM wp, HWND from);
+    // The window's picture as the core draws it, with the platform's button face.
+    Surface drawnScene() const;
 
     std::map<Control*, HWND> natives_;
     std::map<TabSheet*, std::unique_ptr<Page>> pages_;
     Surface scene_;
-    BITMAPINFO dib_{};
     bool syncing_ = false;
 };
 

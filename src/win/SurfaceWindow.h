@@ -1,7 +1,7 @@
 #pragma once
 // A drawn window: its surface shown in the client area, scaled by whole factors with black
-// around it (the intro 1:1 from the top-left), repainting only the window pixels that
-// show what changed. The game window adds the main menu and F11 full screen.
+// around it (the intro by the screen's factor from the top-left), repainting only the window
+// pixels that show what changed. The game window adds the main menu and F11 full screen.
 #include <memory>
 
 #include "toolkit/Geometry.h"

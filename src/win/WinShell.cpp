@@ -9,6 +9,7 @@
 #include "game/TForm1.h"
 #include "shell/InputLine.h"
 #include "shell/OkGlyph.h"
+#include "win/Scale.h"
 #include "win/SideWindow.h"
 #include "win/Sound.h"
 #include "win/SurfaceWindow.h"
@@ -38,12 +39,13 @@ LRESULT WinShell::Clock::handle(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 namespace {
-// The OK buttons' check mark as an icon with an alpha channel.
-HICON makeOkGlyph() {
+// The OK buttons' check mark as an icon with an alpha channel, each pixel a square of scale.
+HICON makeOkGlyph(int scale) {
+    const int size = kOkGlyphSize * scale;
     BITMAPV5HEADER header{};
     header.bV5Size = sizeof header;
-    header.bV5Width = kOkGlyphSize;
-    header.bV5Height = -kOkGlyphSize;  // top-down, as the pixels come
+    header.bV5Width = size;
+    header.bV5Height = -size;  // top-down, as the pixels come
     header.bV5Planes = 1;
     header.bV5BitCount = 32;
     header.bV5Compression = BI_BITFIELDS;
@@ -56,8 +58,10 @@ HICON makeOkGlyph() {
     HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     const auto pixels = okGlyphPixels();
-    std::memcpy(bits, pixels.data(), sizeof pixels);
-    HBITMAP mask = CreateBitmap(kOkGlyphSize, kOkGlyphSize, 1, 1, nullptr);  // unused beside the alpha
+    auto* out = static_cast<uint32_t*>(bits);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) out[y * size + x] = pixels[(y / scale) * kOkGlyphSize + x / scale];
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);  // unused beside the alpha
     ICONINFO info{TRUE, 0, 0, mask, colour};
     HICON icon = CreateIconIndirect(&info);
     DeleteObject(mask);
@@ -66,17 +70,26 @@ HICON makeOkGlyph() {
 }
 }  // namespace
 
-WinShell::WinShell(ScoreStore& store) : store_(store) {
-    QueryPerformanceFrequency(&frequency_);
-    // The platform's classic dialog font, 8 points.
-    font_ = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    okGlyph_ = makeOkGlyph();
-}
+WinShell::WinShell(ScoreStore& store) : store_(store) { QueryPerformanceFrequency(&frequency_); }
 
 WinShell::~WinShell() {
-    DeleteObject(font_);
-    DestroyIcon(okGlyph_);
+    for (auto& [scale, font] : fonts_) DeleteObject(font);
+    for (auto& [scale, icon] : okGlyphs_) DestroyIcon(icon);
+}
+
+HFONT WinShell::controlFont(int scale) {
+    HFONT& font = fonts_[scale];
+    // The platform's classic dialog font, 8 points: 11 pixels at 96 DPI.
+    if (!font)
+        font = CreateFontW(-11 * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+    return font;
+}
+
+HICON WinShell::okGlyph(int scale) {
+    HICON& icon = okGlyphs_[scale];
+    if (!icon) icon = makeOkGlyph(scale);
+    return icon;
 }
 
 int64_t WinShell::wallNs() {
@@ -88,15 +101,18 @@ int64_t WinShell::wallNs() {
 void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
     clock_ = std::make_unique<Clock>(driver_);
+    taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
     app_ = std::make_unique<Wusel>(*this, store_, text_);
     driver_.attach(app_->scheduler);
+    // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    app_->Desktop = Rect{work.left, work.top, work.right, work.bottom};
+    const int scale = scaleOf(nullptr);
+    app_->Desktop = Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale};
     const auto forms = app_->forms();
     windows_.resize(forms.size());
     for (size_t i = 0; i < forms.size(); ++i) {
@@ -132,6 +148,15 @@ FormWindow& WinShell::window(size_t i) {
     else if (&form == a.Form1.get()) windows_[i] = std::make_unique<SurfaceWindow>(form, *this, a.Form1.get());
     else windows_[i] = std::make_unique<SideWindow>(form, *this);
     return *windows_[i];
+}
+
+HWND WinShell::ownerOf(const Form& form) {
+    Wusel& a = *app_;
+    if (&form == a.Form4.get() || &form == a.Form1.get()) return taskbar_->hwnd();
+    const auto forms = a.forms();
+    for (size_t i = 0; i < forms.size(); ++i)
+        if (forms[i] == a.Form1.get()) return window(i).hwnd();
+    return taskbar_->hwnd();
 }
 
 void WinShell::follow(size_t i, bool visible) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
+#include "win/TaskbarEntry.h"
 #include "win/Window.h"
 
 namespace wuselix {
@@ -41,16 +43,19 @@ public:
     HWND ownerForBoxes() const;
     // The native window of form, null before it was first shown.
     HWND windowOf(const Form& form) const;
+    // The window that owns form's: the taskbar entry, or for a side window the game window.
+    HWND ownerOf(const Form& form);
+    HWND taskbarEntry() const { return taskbar_->hwnd(); }
     // Paints what is pending in every window now; the frames painted so far.
     void paintNow();
     int64_t framesPainted() const { return frames_; }
     void countFrame() { ++frames_; }
     // Sees every message of the loop first; true swallows it (a replay takes the input).
     std::function<bool(const MSG&)> messageFilter;
-    // The font of the native controls.
-    HFONT controlFont() const { return font_; }
-    // The check mark beside the caption of an OK button.
-    HICON okGlyph() const { return okGlyph_; }
+    // The font of the native controls, at a whole factor.
+    HFONT controlFont(int scale);
+    // The check mark beside the caption of an OK button, at a whole factor.
+    HICON okGlyph(int scale);
 
     // Host
     void showMessage(std::string_view text) override;
@@ -90,11 +95,12 @@ private:
     GlyphTextRenderer text_;
     Driver driver_{*this};
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<TaskbarEntry> taskbar_;
     std::unique_ptr<Wusel> app_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::string gameCaption_;  // as the game window's title bar shows it
-    HFONT font_;
-    HICON okGlyph_;
+    std::map<int, HFONT> fonts_;      // by factor
+    std::map<int, HICON> okGlyphs_;  // by factor
     LARGE_INTEGER frequency_{};
     int64_t frames_ = 0;
 };
