@@ -3,9 +3,9 @@
 // The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
 // keys, Yes/No and input boxes with the timers going on, the highscore list in localStorage
 // across a reload and in its window, two tabs entering at once, a full storage told; a
-// recording dropped on the page replayed to the runner's pixels, an unusable one told.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+// recording dropped on the page replayed to the runner's pixels, an unusable one told;
+// then the page for every player (players.mjs): touch, keyboard, gamepad, offline.
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
