@@ -222,7 +222,7 @@ try {
 
     await dropTests(page);
     await page.close();
-    await playerTests(browser, server.url, out, check);
+    await playerTests(browser, server.url, site, out, check);
 } finally {
     await browser.close();
     server.close();

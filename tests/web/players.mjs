@@ -1,7 +1,8 @@
 // The page for every player: phones and tablets by touch (Chromium's mobile emulation),
 // the keyboard alone, a screen reader's names, a gamepad, offline starts and installing,
 // and the side windows after a resize and in full screen.
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { canvasSurface, chooseMenu, differingPixels } from './surfaces.mjs';
 
 const MOBILE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -70,12 +71,13 @@ async function accessible(page, pred) {
 
 const keysSeen = (page) => page.evaluate(() => window.wuselixFigures.keys.splice(0));
 
-export async function playerTests(browser, url, out, check) {
+export async function playerTests(browser, url, site, out, check) {
     await touchTests(browser, url, out, check);
     await keyboardTests(browser, url, check);
     await gamepadTests(browser, url, check);
     await offlineTests(browser, url, check);
     await sideWindowTests(browser, url, out, check);
+    await pageTests(browser, url, site, check);
 }
 
 // Each phone and tablet: a tap starts, a tap skips the intro, the menu and the boxes by tap,
@@ -404,4 +406,55 @@ async function sideWindowTests(browser, url, out, check) {
           `in full screen the game window is centred and larger (${fmt(small)} → ${fmt(full)}), the highscore window shows`);
     await page.screenshot({ path: join(out, 'fullscreen.png') });
     await context.close();
+}
+
+// The page around the game: the cover says it loads until the program can start, and what
+// is wrong when opened from disk; the numpad's arrows steer with NumLock off; a 360-px-high
+// window shows the whole game window; the mute button is kept by the browser.
+async function pageTests(browser, url, site, check) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setRequestInterception(true);
+    let letWasmThrough;
+    const held = new Promise((r) => { letWasmThrough = r; });
+    const hold = async (request) => {
+        if (request.url().endsWith('.wasm')) await held;
+        request.continue();
+    };
+    page.on('request', hold);
+    await page.goto(url, { waitUntil: 'domcontentloaded' });
+    const loading = await page.$eval('#cover', (b) => ({ disabled: b.disabled, text: b.textContent }));
+    letWasmThrough();
+    await page.waitForSelector('#cover:not([disabled])');
+    check(loading.disabled && loading.text === 'Wuselix wird geladen …', `while the program loads the cover says "${loading.text}"`);
+    page.off('request', hold);
+    await page.setRequestInterception(false);
+
+    await page.setViewport({ width: 800, height: 360 });
+    await page.click('#cover');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
+    const low = await boxOf(page, '#game');
+    check(low.inside, `in a 360-px-high window the whole game window shows (${fmt(low)})`);
+    await page.evaluate(() => { window.wuselixFigures.keys = []; });
+    const client = await page.target().createCDPSession();
+    for (const type of ['rawKeyDown', 'keyUp'])
+        await client.send('Input.dispatchKeyEvent', { type, code: 'Numpad4', key: 'ArrowLeft', windowsVirtualKeyCode: 37 });
+    check(JSON.stringify(await keysSeen(page)) === '[[true,1,37,0],[false,1,37,0]]', 'the numpad\'s 4 with NumLock off is the left arrow');
+
+    await page.click('#mute');
+    const muted = await page.$eval('#mute', (b) => b.getAttribute('aria-pressed'));
+    await page.reload({ waitUntil: 'load' });
+    await page.waitForSelector('#cover:not([disabled])');
+    await page.click('#cover');
+    const kept = await page.$eval('#mute', (b) => b.getAttribute('aria-pressed'));
+    check(muted === 'true' && kept === 'true', 'the mute button is kept across a reload');
+    await context.close();
+
+    const disk = await browser.newPage();
+    await disk.goto(pathToFileURL(resolve(site, 'index.html')).href, { waitUntil: 'load' });
+    await pause(300);
+    const told = await disk.$eval('#cover', (b) => b.textContent);
+    check(/Webserver/.test(told), `opened from disk the page says why it cannot run: ${told}`);
+    await disk.close();
 }
