@@ -13,11 +13,7 @@ echo "== packaging"
 ls "$build_dir"/wuselix_*.deb
 
 # The browser version: a folder any static web server can serve, zipped.
-echo "== packaging the page"
-rm -rf build-web/wuselix-1.0-web build-web/wuselix-1.0-web.zip
-cp -r build-web/site build-web/wuselix-1.0-web
-(cd build-web && zip -qr wuselix-1.0-web.zip wuselix-1.0-web)
-ls build-web/wuselix-1.0-web.zip
+scripts/web.sh --zip
 
 # For Windows players: the program zipped and as an installer.
 scripts/windows.sh

@@ -29,7 +29,7 @@ const send = (...event) => {
     queue.push(event);
     wakeUp();
 };
-const figures = (window.wuselixFigures = {});
+const figures = (window.wuselixFigures ??= {});
 const sound = new Sound();
 const demo = new Demo(send);
 // While a replay runs its boxes are the replay's to answer; Esc stops it.
@@ -41,8 +41,11 @@ const screens = new Screens(() => {
     if (figures.introFrameMs === undefined) figures.introFrameMs = performance.now() - figures.clickedAt;
 }, send);
 const menu = new Menu(document.getElementById('menubar'), (index) => send(3, 1, index, 0), () => screens.giveFocus());
+// Every key the program gets from the keyboard, a finger or a gamepad, the same way; a
+// test that sets figures.keys to a list sees them there.
 const press = (down, key, mods = 0) => {
     if (boxes.open && !demo.replaying) return;  // the box has the keyboard
+    figures.keys?.push([down, screens.keyForm(), key, mods]);
     send(down ? 1 : 2, screens.keyForm(), key, mods);
 };
 listenForKeys(press, menu, () => started);
@@ -111,7 +114,6 @@ const cover = document.getElementById('cover');
 cover.textContent = demo.coverText() ?? 'Klicken zum Spielen';
 cover.removeAttribute('aria-busy');
 cover.disabled = false;
-cover.focus();
 cover.addEventListener('click', () => {
     figures.clickedAt = performance.now();
     sound.start();

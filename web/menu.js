@@ -29,6 +29,7 @@ export class Menu {
                 label.textContent = caption;
                 el.append(label);
                 el.setAttribute('role', kind === 'setting' ? 'menuitemcheckbox' : 'menuitem');
+                el.setAttribute('aria-label', caption);
                 el.tabIndex = -1;
             }
             if (kind === 'menu') {

@@ -3,51 +3,24 @@
 // The cover, the intro's first frame against the runner's, Esc, "Neues Spiel", the arrow
 // keys, Yes/No and input boxes with the timers going on, the highscore list in localStorage
 // across a reload and in its window, two tabs entering at once, a full storage told; a
-// recording dropped on the page replayed to the runner's pixels, an unusable one told.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+// recording dropped on the page replayed to the runner's pixels, an unusable one told;
+// then the page for every player (players.mjs): touch, keyboard, gamepad, offline.
+import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { serve } from './serve.mjs';
+import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
+import { playerTests } from './players.mjs';
 
 const [site, sim, out] = process.argv.slice(2);
+process.env.WUSELIX_SIM = sim;
 const failures = [];
 const check = (ok, what) => {
     console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
     if (!ok) failures.push(what);
 };
-
-// The runner's surface of a window after a script, as RGB bytes.
-function runnerSurface(script, form) {
-    const dir = mkdtempSync(join(tmpdir(), 'wuselix-e2e-'));
-    writeFileSync(join(dir, 's.wsim'), `${script}\nsnapshot ${form} ${dir}/f.ppm\n`);
-    execFileSync(sim, [join(dir, 's.wsim')]);
-    const ppm = readFileSync(join(dir, 'f.ppm'));
-    const [, w, h] = ppm.toString('latin1', 0, 32).match(/^P6\s+(\d+)\s+(\d+)\s+255\s/);
-    return { width: Number(w), height: Number(h), rgb: ppm.subarray(ppm.length - w * h * 3) };
-}
-
-// The pixels of the canvas a CSS selector finds, as RGB bytes.
-async function canvasSurface(page, selector) {
-    const { width, height, data } = await page.evaluate((selector) => {
-        const c = document.querySelector(selector);
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        const rgb = [];
-        for (let i = 0; i < d.length; i += 4) rgb.push(d[i], d[i + 1], d[i + 2]);
-        return { width: c.width, height: c.height, data: rgb };
-    }, selector);
-    return { width, height, rgb: Buffer.from(data) };
-}
-
-async function chooseMenu(page, caption) {
-    await page.evaluate((caption) => {
-        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === caption);
-        item.closest('.top').click();
-        item.click();
-    }, caption);
-}
 
 // A file dropped on the game window, as the browser hands it over.
 function dropFile(page, name, text) {
@@ -68,14 +41,6 @@ async function startGame(page) {
 
 const highscores = (page) => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/'))
     .sort().map((k) => `${k}=${localStorage.getItem(k)}`).join(' '));
-
-function differingPixels(a, b) {
-    if (a.width !== b.width || a.height !== b.height) return Infinity;
-    let n = 0;
-    for (let i = 0; i < a.rgb.length; i += 3)
-        if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) n++;
-    return n;
-}
 
 const server = await serve(site);
 const browser = await puppeteer.launch({
@@ -256,6 +221,8 @@ try {
     await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler/')).forEach((k) => localStorage.removeItem(k)));
 
     await dropTests(page);
+    await page.close();
+    await playerTests(browser, server.url, site, out, check);
 } finally {
     await browser.close();
     server.close();
