@@ -17,6 +17,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 ctest --test-dir build-web --output-on-failure -j"$(nproc)"
 tests/web/same_as_native.sh build/wuselix-sim build-web/wuselix-sim.js
 node tests/web/e2e.mjs build-web/site build/wuselix-sim "$(mktemp -d)"
+node tests/web/storage.mjs build-web/site "$(mktemp -d)"
 
 # The package builds, installs and starts: still running after three seconds is a start.
 echo "== building and installing the package"

@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 #include <system_error>
-#include <vector>
 
+#include "store/PlaceMedium.h"
 #include "store/ScoreTransaction.h"
 
 namespace wuselix {
@@ -138,16 +138,21 @@ List readList(HKEY key) {
     return list;
 }
 
-LSTATUS writeValue(HKEY key, const std::string& name, const std::optional<std::wstring>& text) {
-    const std::optional<std::wstring> valueName = utf16(name);
-    if (!text) return RegDeleteValueW(key, valueName->c_str());
+LSTATUS writeValue(HKEY key, const std::wstring& name, const std::optional<std::wstring>& text) {
+    if (!text) {
+        const LSTATUS status = RegDeleteValueW(key, name.c_str());
+        return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : status;
+    }
     const auto bytes = static_cast<DWORD>((text->size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, valueName->c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()), bytes);
+    return RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text->c_str()), bytes);
 }
 
+// The value beside the places that holds an entry's journal while it is written.
+constexpr wchar_t kJournal[] = L"Journal";
+
 // The key for one transaction: locked through the named mutex, opened (created when
-// missing) and read afresh after the lock, written value by value and put back on failure.
-class RegistryMedium : public ScoreMedium {
+// missing) and read afresh after the lock, written place by place behind a journal.
+class RegistryMedium : public PlaceMedium {
 public:
     RegistryMedium(std::string where, const std::wstring& subkey, const std::wstring& mutexName)
         : where_(std::move(where)), subkey_(subkey), mutexName_(mutexName) {}
@@ -165,47 +170,72 @@ public:
         lock_.reset();
     }
 
-    std::optional<std::string> load(ScoreValues& values) override {
-        const LSTATUS opened = RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                               KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_.handle, nullptr);
-        if (opened != ERROR_SUCCESS) return writeReason(opened, "der Schlüssel lässt sich nicht öffnen");
-        before_ = readList(key_.handle);
-        values = before_.values;
+    // The list as a reader sees it, with the lock held or not; status for a key that is not there.
+    LSTATUS readOnly(ScoreValues& values, std::optional<std::string>& reason) {
+        const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, KEY_QUERY_VALUE, &key_.handle);
+        if (status == ERROR_SUCCESS) reason = readThrough(values);
+        return status;
+    }
+
+protected:
+    std::optional<std::string> readPlaces(ScoreValues& values) override {
+        if (!key_.handle) {
+            const LSTATUS opened = RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                   KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_.handle, nullptr);
+            if (opened != ERROR_SUCCESS) return writeReason(opened, "der Schlüssel lässt sich nicht öffnen");
+        }
+        list_ = readList(key_.handle);
+        values = list_.values;
         return std::nullopt;
     }
 
-    std::optional<std::string> save(const ScoreValues& values) override {
-        // The changes, checked in full before the first is written.
-        std::vector<std::pair<std::string, std::optional<std::wstring>>> writes;
+    std::optional<std::string> readJournal(std::optional<std::string>& journal) override {
+        DWORD type = 0, bytes = 0;
+        LSTATUS status = RegQueryValueExW(key_.handle, kJournal, nullptr, &type, nullptr, &bytes);
+        if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
+        std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
+        if (status == ERROR_SUCCESS)
+            status = RegQueryValueExW(key_.handle, kJournal, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &bytes);
+        if (status != ERROR_SUCCESS) return "das Journal lässt sich nicht lesen (" + errorText(status) + ")";
+        text.resize(bytes / sizeof(wchar_t));
+        while (!text.empty() && text.back() == L'\0') text.pop_back();
+        journal = type == REG_SZ ? utf8(text) : std::nullopt;
+        if (!journal) journal = std::string();  // no journal the game wrote: it reads as unreadable
+        return std::nullopt;
+    }
+
+    std::optional<std::string> writeJournal(const std::optional<std::string>& journal) override {
+        const LSTATUS status = writeValue(key_.handle, kJournal, journal ? utf16(*journal) : std::nullopt);
+        if (status != ERROR_SUCCESS) return writeReason(status, "sie lässt sich nicht schreiben");
+        return flush();
+    }
+
+    std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) override {
+        const LSTATUS status = writeValue(key_.handle, *utf16(name), value ? utf16(*value) : std::nullopt);
+        if (status != ERROR_SUCCESS) return writeReason(status, "sie lässt sich nicht schreiben");
+        return std::nullopt;
+    }
+
+    std::optional<std::string> flush() override {
+        const LSTATUS flushed = RegFlushKey(key_.handle);
+        if (flushed != ERROR_SUCCESS) return writeReason(flushed, "sie lässt sich nicht sichern");
+        return std::nullopt;
+    }
+
+    // A value that is not the game's is never overwritten, and every text is checked before
+    // the first is written.
+    std::optional<std::string> refused(const ScoreValues& before, const ScoreValues& values) override {
         const auto keptForeign = [](const std::string& name) {
             return "der Wert " + name + " ist kein Eintrag des Spiels und bleibt";
         };
-        for (const auto& [name, value] : before_.values)
-            if (!values.contains(name)) {
-                if (before_.foreign.contains(name)) return keptForeign(name);
-                writes.emplace_back(name, std::nullopt);
-            }
+        for (const auto& [name, value] : before)
+            if (!values.contains(name) && list_.foreign.contains(name)) return keptForeign(name);
         for (const auto& [name, value] : values) {
-            const auto old = before_.values.find(name);
-            if (old != before_.values.end() && old->second == value) continue;
-            if (before_.foreign.contains(name)) return keptForeign(name);
-            std::optional<std::wstring> text = utf16(value);
-            if (!text || !utf16(name)) return "der Eintrag ist kein gültiger Text";
-            writes.emplace_back(name, std::move(text));
+            const auto old = before.find(name);
+            if (old != before.end() && old->second == value) continue;
+            if (list_.foreign.contains(name)) return keptForeign(name);
+            if (!utf16(value) || !utf16(name)) return "der Eintrag ist kein gültiger Text";
         }
-
-        // A write that fails puts back what was written before it, so the key stays whole.
-        for (size_t i = 0; i < writes.size(); ++i) {
-            const LSTATUS status = writeValue(key_.handle, writes[i].first, writes[i].second);
-            if (status == ERROR_SUCCESS) continue;
-            for (size_t j = 0; j < i; ++j) {
-                const auto old = before_.values.find(writes[j].first);
-                writeValue(key_.handle, writes[j].first, old == before_.values.end() ? std::nullopt : utf16(old->second));
-            }
-            return writeReason(status, "sie lässt sich nicht schreiben");
-        }
-        const LSTATUS flushed = RegFlushKey(key_.handle);
-        if (flushed != ERROR_SUCCESS) return writeReason(flushed, "sie lässt sich nicht sichern");
         return std::nullopt;
     }
 
@@ -215,7 +245,7 @@ private:
     const std::wstring& mutexName_;
     std::optional<Lock> lock_;
     Key key_;
-    List before_;  // the key as load found it
+    List list_;  // the places as read last, foreign ones marked
 };
 
 }  // namespace
@@ -234,13 +264,16 @@ std::string RegistryScoreStore::where() const {
 
 ScoreValues RegistryScoreStore::read() {
     // Without the lock (another copy holding it far too long) the list is read as it is.
-    const Lock lock(mutexName_, kLockWait);
-    Key key;
-    const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, KEY_QUERY_VALUE, &key.handle);
+    RegistryMedium medium(where(), subkey_, mutexName_);
+    medium.lock();
+    ScoreValues values;
+    std::optional<std::string> reason;
+    const LSTATUS status = medium.readOnly(values, reason);
     if (status == ERROR_FILE_NOT_FOUND) return {};
     if (status != ERROR_SUCCESS)
         return {{"1", unreadable("der Schlüssel lässt sich nicht lesen (" + errorText(status) + ")")}};
-    return readList(key.handle).values;
+    if (reason) return {{"1", unreadable(*reason)}};
+    return values;
 }
 
 std::optional<StoreFailure> RegistryScoreStore::update(const std::function<void(ScoreValues&)>& change) {

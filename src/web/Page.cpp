@@ -61,8 +61,17 @@ EM_JS(int32_t, wx_storage_set, (const char* key, const char* value, char* buf, i
     stringToUTF8(s, buf, cap);
     return lengthBytesUTF8(s);
 });
-EM_JS(void, wx_storage_remove, (const char* key), { Module.wx.storageRemove(UTF8ToString(key)); });
-EM_ASYNC_JS(void, wx_lock, (), { await Module.wx.lock(); });
+EM_JS(int32_t, wx_storage_remove, (const char* key, char* buf, int32_t cap), {
+    const s = Module.wx.storageRemove(UTF8ToString(key));
+    stringToUTF8(s, buf, cap);
+    return lengthBytesUTF8(s);
+});
+EM_ASYNC_JS(int32_t, wx_lock, (int32_t ms), { return await Module.wx.lock(ms) ? 1 : 0; });
+EM_JS(int32_t, wx_lock_failure, (char* buf, int32_t cap), {
+    const s = Module.wx.lockFailure();
+    stringToUTF8(s, buf, cap);
+    return lengthBytesUTF8(s);
+});
 EM_ASYNC_JS(void, wx_wait, (int32_t ms), { await Module.wx.wait(ms); });
 EM_JS(void, wx_unlock, (), { Module.wx.unlock(); });
 // clang-format on
@@ -160,8 +169,12 @@ std::string storageSet(std::string_view key, std::string_view value) {
     return fetched([&](char* buf, int32_t cap) { return wx_storage_set(k.c_str(), v.c_str(), buf, cap); });
 }
 
-void storageRemove(std::string_view key) { wx_storage_remove(std::string(key).c_str()); }
-void lock() { wx_lock(); }
+std::string storageRemove(std::string_view key) {
+    const std::string k(key);
+    return fetched([&](char* buf, int32_t cap) { return wx_storage_remove(k.c_str(), buf, cap); });
+}
+
+std::string lock(int32_t waitMs) { return wx_lock(waitMs) ? std::string() : fetched(wx_lock_failure); }
 void unlock() { wx_unlock(); }
 
 }  // namespace wuselix::page

@@ -60,9 +60,10 @@ int32_t pageHeight();
 bool storageGet(std::string_view key, std::string& value);
 // 0 written, otherwise the reason it was not, in German, as the error box tells it.
 std::string storageSet(std::string_view key, std::string_view value);
-void storageRemove(std::string_view key);
-// The whole-entry lock across the page's tabs, held until unlock.
-void lock();
+std::string storageRemove(std::string_view key);
+// The whole-entry lock across the page's tabs, held until unlock; waits up to waitMs for
+// another tab. Empty when held, otherwise why not, in German.
+std::string lock(int32_t waitMs);
 void unlock();
 
 }  // namespace wuselix::page

@@ -1,63 +1,69 @@
 #include "web/WebScoreStore.h"
 
 #include <string>
-#include <vector>
 
+#include "store/PlaceMedium.h"
 #include "web/Page.h"
 
 namespace wuselix {
 
 namespace {
 
-std::string keyOf(int place) { return std::string(WebScoreStore::kPrefix) + std::to_string(place); }
+std::string keyOf(std::string_view name) { return std::string(WebScoreStore::kPrefix) + std::string(name); }
 
-// Writes the values that differ from before; on a failure the ones already written go
-// back to what they were, so a half-written list is never left behind.
-std::optional<StoreFailure> write(const ScoreValues& before, const ScoreValues& after) {
-    std::vector<int> written;
-    for (int place = 1; place <= WebScoreStore::kPlaces; ++place) {
-        const std::string name = std::to_string(place);
-        const auto was = before.find(name), now = after.find(name);
-        const bool had = was != before.end(), has = now != after.end();
-        if (had == has && (!has || was->second == now->second)) continue;
-        if (!has) {
-            page::storageRemove(keyOf(place));
-            written.push_back(place);
-            continue;
-        }
-        const std::string reason = page::storageSet(keyOf(place), now->second);
-        if (reason.empty()) {
-            written.push_back(place);
-            continue;
-        }
-        for (int back : written) {
-            const auto old = before.find(std::to_string(back));
-            if (old == before.end()) page::storageRemove(keyOf(back));
-            else page::storageSet(keyOf(back), old->second);
-        }
-        return StoreFailure{"localStorage " + std::string(WebScoreStore::kPrefix), reason};
-    }
-    return std::nullopt;
+std::optional<std::string> failed(std::string reason) {
+    if (reason.empty()) return std::nullopt;
+    return reason;
 }
+
+// The keys of one transaction: locked through the Web Lock every tab shares, each place a
+// key of its own, written behind a journal under one more key.
+class StorageMedium : public PlaceMedium {
+public:
+    std::string where() const override { return "localStorage " + std::string(WebScoreStore::kPrefix); }
+    std::optional<std::string> lock() override {
+        return failed(page::lock(static_cast<int32_t>(WebScoreStore::kLockWait.count())));
+    }
+    void unlock() override { page::unlock(); }
+    using PlaceMedium::readThrough;
+
+protected:
+    std::optional<std::string> readPlaces(ScoreValues& values) override {
+        std::string value;
+        for (int place = 1; place <= WebScoreStore::kPlaces; ++place)
+            if (page::storageGet(keyOf(std::to_string(place)), value)) values[std::to_string(place)] = value;
+        return std::nullopt;
+    }
+    std::optional<std::string> readJournal(std::optional<std::string>& journal) override {
+        std::string value;
+        if (page::storageGet(keyOf(kJournal), value)) journal = value;
+        return std::nullopt;
+    }
+    std::optional<std::string> writeJournal(const std::optional<std::string>& journal) override {
+        return writePlace(std::string(kJournal), journal);
+    }
+    std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) override {
+        return failed(value ? page::storageSet(keyOf(name), *value) : page::storageRemove(keyOf(name)));
+    }
+    std::optional<std::string> flush() override { return std::nullopt; }  // the browser keeps what it was given
+    std::optional<std::string> refused(const ScoreValues&, const ScoreValues&) override { return std::nullopt; }
+
+private:
+    static constexpr std::string_view kJournal = "Journal";
+};
 
 }  // namespace
 
 ScoreValues WebScoreStore::read() {
+    StorageMedium medium;
     ScoreValues values;
-    std::string value;
-    for (int place = 1; place <= kPlaces; ++place)
-        if (page::storageGet(keyOf(place), value)) values[std::to_string(place)] = value;
+    if (auto reason = medium.readThrough(values)) return {{"1", "}" + *reason}};
     return values;
 }
 
 std::optional<StoreFailure> WebScoreStore::update(const std::function<void(ScoreValues&)>& change) {
-    page::lock();
-    const ScoreValues before = read();
-    ScoreValues after = before;
-    change(after);
-    auto failure = write(before, after);
-    page::unlock();
-    return failure;
+    StorageMedium medium;
+    return runTransaction(medium, change);
 }
 
 }  // namespace wuselix

@@ -6,7 +6,7 @@
 #include "win/Scale.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace wuselix {
 

@@ -3,13 +3,19 @@
 #include <windows.h>
 #include <sddl.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../GameCopy.h"
 #include "support/StrToInt.h"
 #include "store/RegistryScoreStore.h"
 
@@ -228,6 +234,85 @@ TEST_F(RegistryStore, AWriterHoldingTheLockTooLongMakesTheUpdateFail) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->reason, "sie ist von einem anderen Programm gesperrt");
     EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}}));
+}
+
+// Run in a program of its own by the test below, which kills it: a copy of the game entering
+// score after score, each one taking first place in a full list.
+TEST(RegistryWriter, DISABLED_EntersUntilKilled) {
+    RegistryScoreStore mine(kTestKey);
+    test::Copy game(mine);
+    for (int k = 1;; ++k) game.enter(1000 + k, "K" + std::to_string(k));
+}
+
+// The names of the list's records, place by place.
+std::vector<std::string> names(const ScoreValues& values) {
+    std::vector<std::string> out;
+    for (int place = 1; place <= 10; ++place)
+        if (auto it = values.find(std::to_string(place)); it != values.end()) out.push_back(it->second.substr(0, it->second.find('}')));
+    return out;
+}
+
+// A copy of the game killed in the middle of an entry, at a random moment between its
+// journal's first write and its last: the list is the one before that entry or after it,
+// for every reader and for the next writer, who finishes what was left. The number of
+// trials is WUSELIX_REGISTRY_KILLS (the soak runs more).
+TEST_F(RegistryStore, ACopyKilledInTheMiddleOfAnEntryLosesNoRecord) {
+    const char* set = std::getenv("WUSELIX_REGISTRY_KILLS");
+    const int trials = set ? std::atoi(set) : 30;
+    wchar_t self[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    std::mt19937 random(23);
+    int lost = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        SCOPED_TRACE(trial);
+        SetUp();
+        for (int p = 1; p <= 10; ++p) setText(std::to_wstring(p), L"P" + std::to_wstring(p) + L"}" + std::to_wstring(110 - 10 * p));
+        std::wstring command = L"\"" + std::wstring(self) +
+                               L"\" --gtest_filter=RegistryWriter.DISABLED_EntersUntilKilled --gtest_also_run_disabled_tests";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION child = {};
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                   &startup, &child));
+        // Into its first entries; then, as soon as it has written a new first place, a
+        // moment later: in the middle of that entry's writes.
+        const int skip = static_cast<int>(random() % 20);
+        std::optional<Raw> first = raw(L"1");
+        for (int entries = 0; entries <= skip && WaitForSingleObject(child.hProcess, 0) == WAIT_TIMEOUT;) {
+            std::optional<Raw> now = raw(L"1");
+            entries += now != first;
+            first = std::move(now);
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 300);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        TerminateProcess(child.hProcess, 9);
+        WaitForSingleObject(child.hProcess, INFINITE);
+        CloseHandle(child.hThread);
+        CloseHandle(child.hProcess);
+
+        // Every reader sees the newest entries whole on top of the oldest records.
+        const std::vector<std::string> read = names(store.read());
+        int n = 0;
+        for (const std::string& name : read)
+            if (name.starts_with("K")) n = std::max(n, std::atoi(name.c_str() + 1));
+        std::vector<std::string> expected;
+        for (int k = n; k >= 1 && static_cast<int>(expected.size()) < 10; --k) expected.push_back("K" + std::to_string(k));
+        for (int p = 1; expected.size() < 10; ++p) expected.push_back("P" + std::to_string(p));
+        lost += read != expected;
+        EXPECT_EQ(read, expected);
+        // The next writer finishes what the killed one left: the places are that list, no journal.
+        ASSERT_EQ(put(store, "11", "x}0"), std::nullopt);
+        EXPECT_FALSE(raw(L"Journal").has_value());
+        ScoreValues stored;
+        for (int p = 1; p <= 10; ++p)
+            if (auto value = raw(std::to_wstring(p))) {
+                const std::wstring text = wide(*value);  // the names are ASCII
+                stored[std::to_string(p)] = std::string(text.begin(), text.begin() + static_cast<long>(text.find(L'\0')));
+            }
+        EXPECT_EQ(names(stored), expected);
+    }
+    std::printf("registry kills: %d trials, %d with a record lost or doubled\n", trials, lost);
 }
 
 }  // namespace
