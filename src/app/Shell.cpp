@@ -136,7 +136,9 @@ QWidget& Shell::window(size_t i) {
 
 void Shell::follow(size_t i, bool visible) {
     if (!visible) {
-        if (windows_[i]) windows_[i]->hide();
+        if (!windows_[i]) return;
+        if (i == indexOf(*app_->Form4)) return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
+        windows_[i]->hide();
         return;
     }
     QWidget& w = window(i);
