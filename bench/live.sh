@@ -52,7 +52,9 @@ for round in $(seq "$rounds"); do
 
     launch "$program"
     g_launch=$launched
-    xdotool key Escape
+    # Without a window manager the keys go to the window under the pointer: the intro's
+    # corner, where it stands unmaximised.
+    xdotool mousemove 100 100 key Escape
     sleep 1
     g_title=$(cpu_over $pid)
     window=$(xdotool search --onlyvisible --name '^Level 1$' | head -1)

@@ -23,6 +23,14 @@ node tests/web/storage.mjs build-web/site "$(mktemp -d)"
 echo "== building and installing the package"
 (cd build && cpack -G DEB >/dev/null)
 dpkg -i build/wuselix_*.deb >/dev/null
+# It carries what a Debian package must: stripped programs, the licence, the manual page,
+# and the runner that replays recordings.
+for program in /usr/bin/wuselix /usr/bin/wuselix-sim; do
+    file "$program" | grep -q ', stripped' || { echo "$program is not stripped"; exit 1; }
+done
+grep -q '^License: GPL-3+' /usr/share/doc/wuselix/copyright || { echo "no licence in the package"; exit 1; }
+man -w wuselix >/dev/null || { echo "no manual page for wuselix"; exit 1; }
+echo 'expect Form4.Visible true' | /usr/bin/wuselix-sim >/dev/null || { echo "the packaged wuselix-sim does not run"; exit 1; }
 status=0
 timeout 3 /usr/bin/wuselix 2>/dev/null || status=$?
 if ((status != 124)); then

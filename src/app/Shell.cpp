@@ -99,7 +99,8 @@ Shell::~Shell() = default;
 
 void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
-        driver_.setFrameMs(static_cast<int64_t>(1000 / screen->refreshRate()));
+        frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
+    driver_.setFrameMs(frameMs_);
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, *store_, text_);
     driver_.attach(app_->scheduler);
@@ -135,7 +136,9 @@ QWidget& Shell::window(size_t i) {
 
 void Shell::follow(size_t i, bool visible) {
     if (!visible) {
-        if (windows_[i]) windows_[i]->hide();
+        if (!windows_[i]) return;
+        if (i == indexOf(*app_->Form4)) return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
+        windows_[i]->hide();
         return;
     }
     QWidget& w = window(i);
@@ -161,7 +164,11 @@ void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
 
 void Shell::armWakeUp(std::optional<int64_t> inMs) {
     if (!inMs) return clock_.stop();
-    clock_.start(static_cast<int>(*inMs));
+    // The timers fire on the beat of the display's frames, as on the game's first platform
+    // they fire on the system's clock tick: the ticks due within one frame share one
+    // wake-up of the program (and one picture), instead of a wake-up each.
+    const int64_t now = wall_.elapsed(), due = now + *inMs;
+    clock_.start(static_cast<int>((due + frameMs_ - 1) / frameMs_ * frameMs_ - now));
 }
 
 void Shell::present() {

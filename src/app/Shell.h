@@ -86,7 +86,8 @@ private:
     std::unique_ptr<Wusel> app_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
-    QTimer clock_;  // the one wake-up
+    QTimer clock_;          // the one wake-up
+    int64_t frameMs_ = 16;  // one display frame
     Driver driver_{*this};
 };
 

@@ -22,6 +22,12 @@ public:
     // Puts on screen what changed on the surface since the last call, and only that: a
     // timer that changes nothing costs no drawing, a moving figure costs its own box.
     void refresh();
+    // Hides the window and gives its pixels on the display back (a window shown once, as
+    // the intro, holds a screenful); showing it again makes them anew.
+    void hideForGood() {
+        hide();
+        destroy();
+    }
     // What reached the screen so far, for measurements: rectangles and pixels painted.
     int64_t paintedRects() const { return paintedRects_; }
     int64_t paintedPixels() const { return paintedPixels_; }

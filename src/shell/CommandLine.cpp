@@ -20,8 +20,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
             c.force = true;
         } else if (arg == "--help" || arg == "-h") {
             c.help = true;
-        } else if (arg.starts_with("--")) {
-            c.error = "unknown option " + std::string(arg);
+        } else if (arg == "--version") {
+            c.version = true;
+        } else {
+            c.error = (arg.starts_with("-") ? "unknown option " : "unexpected argument ") + std::string(arg);
             return c;
         }
     }
@@ -33,6 +35,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 const char* helpText() {
     return "Usage: wuselix [--record FILE [--force] | --play FILE | --timedemo FILE]\n"
+           "       wuselix --help | --version\n"
            "\n"
            "Wuselix 1.0, an arcade maze game. Without options it starts the game.\n"
            "\n"
@@ -50,8 +53,10 @@ const char* helpText() {
            "                   sound, and print the virtual and wall seconds, the frames\n"
            "                   presented and the CPU time\n"
            "  -h, --help       show this text\n"
+           "      --version    show the program's name and version\n"
            "\n"
-           "wuselix-sim FILE replays a recording headless and checks its end state.\n"
+           "wuselix-sim FILE replays a recording headless and checks its end state\n"
+           "(the Debian package ships it; every build of the sources makes it).\n"
            "Exit status of --play and --timedemo: 0 when every check of FILE held, 1 when\n"
            "one failed (each printed as FAIL line N), 2 for an unusable FILE or option,\n"
            "3 when the player stopped the replay.\n";

@@ -1,6 +1,6 @@
 #pragma once
-// The game program's options, the same for every shell. Others (Qt's -platform …) pass
-// through to the shell's toolkit.
+// The game program's options, the same for every shell. It takes nothing else: an unknown
+// option or any other argument is refused.
 #include <string>
 
 namespace wuselix {
@@ -11,6 +11,7 @@ struct CommandLine {
     std::string play;      // --play FILE
     std::string timedemo;  // --timedemo FILE
     bool help = false;
+    bool version = false;  // --version
     std::string error;     // why the options cannot be used; empty when they can
 };
 
