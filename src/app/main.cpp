@@ -15,7 +15,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Recorder.h"
 #include "support/MemoryScoreStore.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 namespace {
 // The program's own icon at the usual sizes, drawn from source like every picture.
