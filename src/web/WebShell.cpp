@@ -55,13 +55,15 @@ void WebShell::run() {
     app_ = std::make_unique<Wusel>(*this, stage_ ? static_cast<ScoreStore&>(replayStore_) : userStore_, text_);
     driver_.attach(app_->scheduler);
     app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight());
-    const auto forms = app_->forms();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        forms[i]->onVisibilityChanged = [i](Form& f) {
-            page::showForm(static_cast<int32_t>(i), f.Visible(), f.Caption, f.Left, f.Top);
-        };
-        if (!forms[i]->surface()) sides_.emplace_back(*forms[i], static_cast<int32_t>(i));
-    }
+    windowSet_ = std::make_unique<WindowSet>(
+        *app_,
+        [this](size_t i, bool visible) {
+            const Form& f = windowSet_->form(i);
+            page::showForm(static_cast<int32_t>(i), visible, windowSet_->title(i), f.Left, f.Top);
+        },
+        [](size_t) {});
+    for (size_t i = 0; i < windowSet_->size(); ++i)
+        if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
     driver_.perform([this] { app_->run(); });
     if (stage_) stage_->start(replayStore_);
@@ -188,7 +190,8 @@ void WebShell::present() {
         flags += item->Enabled ? '1' : '0';
     }
     if (flags != menuFlags_) page::menuState(menuFlags_ = flags);
-    if (app_->Form1->Caption != gameCaption_) page::caption(1, gameCaption_ = app_->Form1->Caption);
+    for (size_t i : windowSet_->retitled())  // the game window's caption follows the level
+        page::caption(static_cast<int32_t>(i), windowSet_->title(i));
 }
 
 void WebShell::sendMenu() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "shell/Driver.h"
+#include "shell/WindowSet.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
@@ -91,8 +92,8 @@ private:
     Driver driver_{*this};
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Wusel> app_;
+    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
-    std::string gameCaption_;  // as the game window's title bar shows it
     HFONT font_;
     HICON okGlyph_;
     LARGE_INTEGER frequency_{};

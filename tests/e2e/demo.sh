@@ -22,7 +22,7 @@ rec=$work/game.wsim
 "$program" --record "$rec" >"$work/record.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 2
 xdotool key Escape  # the intro gives way to the game window
 await "the game window" shown "Level 1"
@@ -124,7 +124,7 @@ check "--play ends with the runner's maze pixels ($differing differ)" test "$dif
 
 "$program" --play "$rec" >"$work/stopped.log" 2>&1 &
 player=$!
-await "the replay's intro" shown Form4
+await "the replay's intro" shown "Wuselix 1.0"
 sleep 1
 xdotool key Escape
 for _ in $(seq 30); do kill -0 "$player" 2>/dev/null || break; sleep 0.1; done

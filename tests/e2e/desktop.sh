@@ -26,7 +26,7 @@ sleep 2.5
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 4  # the intro plays its looping music and reveals the maker's name
 shot intro
 check "the intro is black and maximised" test "$(pixel intro 900 700)" = 000000
@@ -127,7 +127,7 @@ title_width() {
 QT_QPA_PLATFORM=xcb "$program" >"$work/wuselix-wm.log" 2>&1 &
 game=$!
 pids+=($game)
-await "the intro" shown Form4
+await "the intro" shown "Wuselix 1.0"
 sleep 2
 xdotool key Escape
 await "the game window" shown "Level 1"
