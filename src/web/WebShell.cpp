@@ -9,6 +9,7 @@
 #include "shell/BoxAnswer.h"
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
+#include "shell/MenuModel.h"
 #include "shell/Replay.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
@@ -195,17 +196,10 @@ void WebShell::present() {
 }
 
 void WebShell::sendMenu() {
-    const auto items = app_->Form1->menuItems();
     std::string lines;
-    for (const MenuItem* item : items) {
-        const auto parent = std::find(items.begin(), items.end(), item->Parent);
-        const bool hasChildren = std::any_of(items.begin(), items.end(),
-                                             [item](const MenuItem* m) { return m->Parent == item; });
-        bool setting = false;  // the settings under "Optionen" show check marks
-        for (const MenuItem* p = item->Parent; p; p = p->Parent) setting = setting || p == app_->Form1->Optionen1;
-        lines += std::to_string(parent == items.end() ? -1 : parent - items.begin()) + "\t" +
-                 (hasChildren ? "menu" : setting ? "setting" : "command") + "\t" + shownCaption(item->Caption) + "\n";
-    }
+    for (const MenuEntry& e : menuEntries(*app_->Form1))
+        lines += std::to_string(e.parent ? static_cast<int64_t>(*e.parent) : -1) + "\t" + std::string(kindName(e.kind)) +
+                 "\t" + shownCaption(e.item->Caption) + "\n";
     page::menu(lines);
 }
 
