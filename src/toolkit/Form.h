@@ -107,7 +107,9 @@ public:
     // can take it.
     void selectNext(bool forward);
 
-    // Input as the platform delivers it to this window.
+    // Input as the platform delivers it to this window: Tab and Shift+Tab move the focus,
+    // Enter clicks the focused or the default button, Esc the cancel button, F1 raises the
+    // window's help event.
     virtual void keyDown(uint16_t key, uint32_t shift);
     virtual void keyUp(uint16_t key, uint32_t shift);
     virtual void closeBox() { Hide(); }
