@@ -117,6 +117,7 @@ public:
 
     // Drawing.
     Surface* surface() { return drawn_ ? &surface_ : nullptr; }
+    const Surface* surface() const { return drawn_ ? &surface_ : nullptr; }
     void invalidate(const Rect& r);
     void invalidateAll() { invalidate(Rect{0, 0, clientWidth_, clientHeight_}); }
     bool repaintPending() const { return !dirty_.empty(); }
