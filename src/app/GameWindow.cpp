@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <map>
 
 #include "shell/InputLine.h"
+#include "shell/MenuModel.h"
 #include "app/Shell.h"
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
@@ -36,22 +36,16 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void GameWindow::buildMenu() {
-    std::map<MenuItem*, QMenu*> submenus;  // parents come before their items
-    // The settings under "Optionen" show check marks; the commands do not.
-    auto isSetting = [this](const MenuItem* item) {
-        for (const MenuItem* p = item->Parent; p; p = p->Parent)
-            if (p == form_.Optionen1) return true;
-        return false;
-    };
-    const auto items = form_.menuItems();
-    for (MenuItem* item : items) {
+    const std::vector<MenuEntry> entries = menuEntries(form_);
+    std::vector<QMenu*> menus(entries.size());  // the submenu each entry opens
+    for (size_t i = 0; i < entries.size(); ++i) {
+        MenuItem* item = entries[i].item;
+        const MenuEntryKind kind = entries[i].kind;
         const QString caption = QString::fromStdString(item->Caption);
-        const bool hasChildren = std::any_of(items.begin(), items.end(),
-                                             [item](MenuItem* m) { return m->Parent == item; });
-        QMenu* parent = item->Parent ? submenus.at(item->Parent) : nullptr;
-        if (hasChildren) {
+        QMenu* parent = entries[i].parent ? menus[*entries[i].parent] : nullptr;
+        if (kind == MenuEntryKind::Submenu) {
             QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
-            submenus[item] = m;
+            menus[i] = m;
             // Check marks and enabled states are read from the core whenever a menu opens.
             connect(m, &QMenu::aboutToShow, this, [m] {
                 for (QAction* a : m->actions())
@@ -60,12 +54,12 @@ void GameWindow::buildMenu() {
                         a->setEnabled(mi->Enabled);
                     }
             });
-        } else if (item->Caption == "-") {
+        } else if (kind == MenuEntryKind::Separator) {
             parent->addSeparator();
         } else {
             QAction* a = parent->addAction(caption);
             a->setData(QVariant::fromValue(static_cast<void*>(item)));
-            a->setCheckable(isSetting(item));
+            a->setCheckable(kind == MenuEntryKind::Setting);  // the settings show check marks
             a->setChecked(item->Checked);
             connect(a, &QAction::triggered, this,
                     [this, item] { shell_.input("menu " + item->Name(), [item] { item->click(); }); });

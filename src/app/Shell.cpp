@@ -106,43 +106,37 @@ void Shell::start() {
     driver_.attach(app_->scheduler);
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
-    windows_.resize(app_->forms().size());
-    const auto forms = app_->forms();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
-        forms[i]->onBringToFront = [this, i](Form&) { bringToFront(window(i)); };
-    }
+    windowSet_ = std::make_unique<WindowSet>(
+        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
+    windows_.resize(windowSet_->size());
     perform([this] { app_->run(); });
 }
 
 // The windows are made when first shown, so that the intro is on screen at once.
 QWidget& Shell::window(size_t i) {
     if (windows_[i]) return *windows_[i];
-    Wusel& a = *app_;
-    Form& form = *a.forms()[i];
-    // The intro is a bare drawn surface, its places counted in pixels from the maximised
-    // window's corner; the game window adds its menu bar and scales its playfield; the rest
-    // are side windows of widgets.
-    if (&form == a.Form4.get())
+    Form& form = windowSet_->form(i);
+    switch (windowSet_->kind(i)) {
+    case WindowKind::Intro:
         windows_[i] = std::make_unique<SurfaceView>(form, *this, SurfaceView::Scaling::oneToOne);
-    else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
-    else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
+        break;
+    case WindowKind::Game: windows_[i] = std::make_unique<GameWindow>(*app_->Form1, *this); break;
+    case WindowKind::Side: windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window); break;
+    }
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
-    // The intro has no title bar: its title is the program's entry in the task bar, the
-    // application's title.
-    windows_[i]->setWindowTitle(qs(&form == a.Form4.get() ? Wusel::Title : std::string_view(form.Caption)));
+    windows_[i]->setWindowTitle(qs(windowSet_->title(i)));
     return *windows_[i];
 }
 
 void Shell::follow(size_t i, bool visible) {
     if (!visible) {
         if (!windows_[i]) return;
-        if (i == indexOf(*app_->Form4)) return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
+        if (windowSet_->kind(i) == WindowKind::Intro) return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
         windows_[i]->hide();
         return;
     }
     QWidget& w = window(i);
-    const Form& form = *app_->forms()[i];
+    const Form& form = windowSet_->form(i);
     if (form.State == WindowState::Maximized) return w.showMaximized();
     // Where the window asked to be: its design place, or centred as it was shown.
     w.move(form.Left, form.Top);
@@ -181,23 +175,18 @@ void Shell::present() {
             static_cast<SurfaceView*>(game->centralWidget())->refresh();
         else static_cast<SurfaceView*>(w)->refresh();
     }
-    // The game window's caption follows the level.
-    if (auto& game = windows_[indexOf(*app_->Form1)]) game->setWindowTitle(qs(app_->Form1->Caption));
-}
-
-size_t Shell::indexOf(const Form& form) const {
-    const auto forms = app_->forms();
-    return static_cast<size_t>(std::find(forms.begin(), forms.end(), &form) - forms.begin());
+    for (size_t i : windowSet_->retitled())  // the game window's caption follows the level
+        if (windows_[i]) windows_[i]->setWindowTitle(qs(windowSet_->title(i)));
 }
 
 QWidget* Shell::parentForBoxes() const {
     for (auto& w : windows_)
         if (w && w->isActiveWindow()) return w.get();
-    return windows_[indexOf(*app_->Form1)].get();
+    return windows_[windowSet_->indexOf(*app_->Form1)].get();
 }
 
 QImage Shell::shownPixels(const Form& form) {
-    QWidget* w = &window(indexOf(form));
+    QWidget* w = &window(windowSet_->indexOf(form));
     if (auto* game = dynamic_cast<QMainWindow*>(w)) w = game->centralWidget();
     return w->grab().toImage();
 }

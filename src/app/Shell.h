@@ -14,6 +14,7 @@
 
 #include "app/SoundPlayer.h"
 #include "shell/Driver.h"
+#include "shell/WindowSet.h"
 #include "store/FileScoreStore.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
@@ -74,7 +75,6 @@ private:
     // A modal box's nested loop, told to a listening recording or replay.
     void runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer);
     QWidget* parentForBoxes() const;
-    size_t indexOf(const Form& form) const;  // its place in the window set, as windows_ holds them
     // Shows a message, question or error box; the index of the button chosen, -1 for none.
     int runBox(const ModalBox& facts, BoxKind kind);
     void bringToFront(QWidget& w);
@@ -84,6 +84,7 @@ private:
     ScoreStore* store_ = &userStore_;
     SoundPlayer sound_;
     std::unique_ptr<Wusel> app_;
+    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
     QTimer clock_;          // the one wake-up

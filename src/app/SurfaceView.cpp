@@ -86,11 +86,8 @@ void SurfaceView::keyReleaseEvent(QKeyEvent* e) {
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QRect t = target();
-    if (t.isEmpty()) return;
-    const Surface& s = *form_.surface();
-    const int x = (int(e->position().x()) - t.x()) * s.width() / t.width();
-    const int y = (int(e->position().y()) - t.y()) * s.height() / t.height();
-    Control* c = controlAt(form_, x, y);
+    Control* c = controlAtShown(form_, Rect::ofSize(t.x(), t.y(), t.width(), t.height()), int(e->position().x()),
+                                int(e->position().y()));
     if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
 }
 

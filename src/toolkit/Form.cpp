@@ -143,6 +143,8 @@ void Form::keyDown(uint16_t key, uint32_t shift) {
         if (b) b->click();
     } else if (key == vk::Escape) {
         if (Button* b = cancelButton()) b->click();
+    } else if (key == vk::F1) {
+        helpRequest();
     }
 }
 

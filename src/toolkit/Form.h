@@ -107,7 +107,9 @@ public:
     // can take it.
     void selectNext(bool forward);
 
-    // Input as the platform delivers it to this window.
+    // Input as the platform delivers it to this window: Tab and Shift+Tab move the focus,
+    // Enter clicks the focused or the default button, Esc the cancel button, F1 raises the
+    // window's help event.
     virtual void keyDown(uint16_t key, uint32_t shift);
     virtual void keyUp(uint16_t key, uint32_t shift);
     virtual void closeBox() { Hide(); }
@@ -115,6 +117,7 @@ public:
 
     // Drawing.
     Surface* surface() { return drawn_ ? &surface_ : nullptr; }
+    const Surface* surface() const { return drawn_ ? &surface_ : nullptr; }
     void invalidate(const Rect& r);
     void invalidateAll() { invalidate(Rect{0, 0, clientWidth_, clientHeight_}); }
     bool repaintPending() const { return !dirty_.empty(); }

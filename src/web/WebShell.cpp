@@ -9,6 +9,7 @@
 #include "shell/BoxAnswer.h"
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
+#include "shell/MenuModel.h"
 #include "shell/Replay.h"
 #include "support/Recordings.h"
 #include "support/Turbo.h"
@@ -56,13 +57,15 @@ void WebShell::run() {
     app_ = std::make_unique<Wusel>(*this, stage_ ? static_cast<ScoreStore&>(replayStore_) : userStore_, text_);
     driver_.attach(app_->scheduler);
     followPage();
-    const auto forms = app_->forms();
-    for (size_t i = 0; i < forms.size(); ++i) {
-        forms[i]->onVisibilityChanged = [i](Form& f) {
-            page::showForm(static_cast<int32_t>(i), f.Visible(), f.Caption, f.Left, f.Top);
-        };
-        if (!forms[i]->surface()) sides_.emplace_back(*forms[i], static_cast<int32_t>(i));
-    }
+    windowSet_ = std::make_unique<WindowSet>(
+        *app_,
+        [this](size_t i, bool visible) {
+            const Form& f = windowSet_->form(i);
+            page::showForm(static_cast<int32_t>(i), visible, windowSet_->title(i), f.Left, f.Top);
+        },
+        [](size_t) {});
+    for (size_t i = 0; i < windowSet_->size(); ++i)
+        if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
     driver_.perform([this] { app_->run(); });
     if (stage_) stage_->start(replayStore_);
@@ -198,21 +201,15 @@ void WebShell::present() {
         flags += item->Enabled ? '1' : '0';
     }
     if (flags != menuFlags_) page::menuState(menuFlags_ = flags);
-    if (app_->Form1->Caption != gameCaption_) page::caption(1, gameCaption_ = app_->Form1->Caption);
+    for (size_t i : windowSet_->retitled())  // the game window's caption follows the level
+        page::caption(static_cast<int32_t>(i), windowSet_->title(i));
 }
 
 void WebShell::sendMenu() {
-    const auto items = app_->Form1->menuItems();
     std::string lines;
-    for (const MenuItem* item : items) {
-        const auto parent = std::find(items.begin(), items.end(), item->Parent);
-        const bool hasChildren = std::any_of(items.begin(), items.end(),
-                                             [item](const MenuItem* m) { return m->Parent == item; });
-        bool setting = false;  // the settings under "Optionen" show check marks
-        for (const MenuItem* p = item->Parent; p; p = p->Parent) setting = setting || p == app_->Form1->Optionen1;
-        lines += std::to_string(parent == items.end() ? -1 : parent - items.begin()) + "\t" +
-                 (hasChildren ? "menu" : setting ? "setting" : "command") + "\t" + shownCaption(item->Caption) + "\n";
-    }
+    for (const MenuEntry& e : menuEntries(*app_->Form1))
+        lines += std::to_string(e.parent ? static_cast<int64_t>(*e.parent) : -1) + "\t" + std::string(kindName(e.kind)) +
+                 "\t" + shownCaption(e.item->Caption) + "\n";
     page::menu(lines);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/Driver.h"
+#include "shell/WindowSet.h"
 #include "support/GlyphTextRenderer.h"
 #include "support/MemoryScoreStore.h"
 #include "toolkit/Host.h"
@@ -73,11 +74,12 @@ private:
     WebScoreStore userStore_;
     MemoryScoreStore replayStore_;  // a replay never touches the player's highscore list
     std::unique_ptr<Wusel> app_;
+    std::unique_ptr<WindowSet> windowSet_;
     std::unique_ptr<DemoStage> stage_;
     Driver driver_{*this};
     std::optional<double> wakeAt_, stepAt_;  // page clock in ms
     int64_t frames_ = 0;                     // presents that changed a canvas
-    std::string menuFlags_, gameCaption_;
+    std::string menuFlags_;
     std::vector<SideView> sides_;  // help, cheat console, highscore list
 };
 

@@ -1,29 +1,28 @@
 #include "win/MainMenu.h"
 
-#include <algorithm>
-#include <map>
-
 #include "game/TForm1.h"
+#include "shell/MenuModel.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 
 namespace wuselix {
 
 MainMenu::MainMenu(TForm1& game, WinShell& shell) : shell_(shell), bar_(CreateMenu()) {
-    items_ = game.menuItems();
-    std::map<const MenuItem*, HMENU> submenus;  // parents come before their items
-    for (size_t i = 0; i < items_.size(); ++i) {
-        MenuItem* item = items_[i];
-        HMENU parent = item->Parent ? submenus.at(item->Parent) : bar_;
-        const bool hasChildren = std::any_of(items_.begin(), items_.end(), [item](MenuItem* m) { return m->Parent == item; });
-        if (hasChildren) {
-            HMENU sub = CreatePopupMenu();
-            submenus[item] = sub;
-            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(sub), wide(item->Caption).c_str());
-        } else if (item->Caption == "-") {
-            AppendMenuW(parent, MF_SEPARATOR, 0, nullptr);
-        } else {
-            AppendMenuW(parent, MF_STRING, i + 1, wide(item->Caption).c_str());
+    const std::vector<MenuEntry> entries = menuEntries(game);
+    std::vector<HMENU> menus(entries.size());  // the submenu each entry opens
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const MenuEntry& e = entries[i];
+        items_.push_back(e.item);
+        HMENU parent = e.parent ? menus[*e.parent] : bar_;
+        const std::wstring caption = wide(e.item->Caption);
+        switch (e.kind) {
+        case MenuEntryKind::Submenu:
+            menus[i] = CreatePopupMenu();
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(menus[i]), caption.c_str());
+            break;
+        case MenuEntryKind::Separator: AppendMenuW(parent, MF_SEPARATOR, 0, nullptr); break;
+        case MenuEntryKind::Setting:
+        case MenuEntryKind::Command: AppendMenuW(parent, MF_STRING, i + 1, caption.c_str()); break;
         }
     }
 }

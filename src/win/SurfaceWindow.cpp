@@ -72,10 +72,7 @@ void SurfaceWindow::paint() {
 }
 
 void SurfaceWindow::click(int x, int y) {
-    const Rect t = target();
-    if (t.empty() || !t.contains(x, y)) return;
-    const Surface& s = *form_.surface();
-    Control* c = controlAt(form_, (x - t.left) * s.width() / t.width(), (y - t.top) * s.height() / t.height());
+    Control* c = controlAtShown(form_, target(), x, y);
     if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
 }
 

@@ -113,12 +113,9 @@ void WinShell::start() {
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int scale = scaleOf(nullptr);
     app_->Desktop = Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale};
-    const auto forms = app_->forms();
-    windows_.resize(forms.size());
-    for (size_t i = 0; i < forms.size(); ++i) {
-        forms[i]->onVisibilityChanged = [this, i](Form& f) { follow(i, f.Visible()); };
-        forms[i]->onBringToFront = [this, i](Form&) { window(i).showAsAsked(); };
-    }
+    windowSet_ = std::make_unique<WindowSet>(
+        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
+    windows_.resize(windowSet_->size());
     driver_.perform([this] { app_->run(); });
 }
 
@@ -142,11 +139,12 @@ bool WinShell::taken(const MSG& msg) {
 // The windows are made when first shown, so that the intro is on screen at once.
 FormWindow& WinShell::window(size_t i) {
     if (windows_[i]) return *windows_[i];
-    Wusel& a = *app_;
-    Form& form = *a.forms()[i];
-    if (&form == a.Form4.get()) windows_[i] = std::make_unique<SurfaceWindow>(form, *this, nullptr);
-    else if (&form == a.Form1.get()) windows_[i] = std::make_unique<SurfaceWindow>(form, *this, a.Form1.get());
-    else windows_[i] = std::make_unique<SideWindow>(form, *this);
+    Form& form = windowSet_->form(i);
+    switch (windowSet_->kind(i)) {
+    case WindowKind::Intro: windows_[i] = std::make_unique<SurfaceWindow>(form, *this, nullptr); break;
+    case WindowKind::Game: windows_[i] = std::make_unique<SurfaceWindow>(form, *this, app_->Form1.get()); break;
+    case WindowKind::Side: windows_[i] = std::make_unique<SideWindow>(form, *this); break;
+    }
     return *windows_[i];
 }
 
@@ -178,13 +176,8 @@ void WinShell::present() {
     app_->repaintAll();
     for (auto& w : windows_)
         if (w) w->refresh();
-    // The game window's caption follows the level.
-    if (app_->Form1->Caption != gameCaption_)
-        for (auto& w : windows_)
-            if (w && &w->form() == app_->Form1.get()) {
-                gameCaption_ = app_->Form1->Caption;
-                SetWindowTextW(w->hwnd(), wide(gameCaption_).c_str());
-            }
+    for (size_t i : windowSet_->retitled())  // the game window's caption follows the level
+        if (windows_[i]) SetWindowTextW(windows_[i]->hwnd(), wide(windowSet_->title(i)).c_str());
 }
 
 HWND WinShell::windowOf(const Form& form) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/Driver.h"
+#include "shell/WindowSet.h"
 #include "support/GlyphTextRenderer.h"
 #include "toolkit/Host.h"
 #include "toolkit/ModalBox.h"
@@ -97,8 +98,8 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TaskbarEntry> taskbar_;
     std::unique_ptr<Wusel> app_;
+    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
-    std::string gameCaption_;  // as the game window's title bar shows it
     std::map<int, HFONT> fonts_;      // by factor
     std::map<int, HICON> okGlyphs_;  // by factor
     LARGE_INTEGER frequency_{};

@@ -54,7 +54,7 @@ start() {
     wine "$program" >>"$work/wuselix.log" 2>&1 &
     game=$!
     pids+=($game)
-    for _ in $(seq 100); do [[ -n "$(visible '^Form4$')" ]] && break; sleep 0.1; done
+    for _ in $(seq 100); do [[ -n "$(visible '^Wuselix 1.0$')" ]] && break; sleep 0.1; done
 }
 # to_game: Esc on the intro, then the game window as $window, its client box as X Y W H
 # and the playfield's top below the menu bar as $top.

@@ -107,6 +107,27 @@ TEST_F(Freeze, AFreezeKeepsOldMarksOfStoppedTimersAndMarksOnlyWhatStillRuns) {
     EXPECT_FALSE(timer(9).Enabled());
 }
 
+// F1 pressed in the help window raises its help event, whose pass resumes the game under
+// the open window; the other windows have no help event and F1 changes nothing there.
+TEST_F(Freeze, F1InTheHelpWindowRaisesItsHelpEvent) {
+    startAtLevel(2);
+    struct Case {
+        Form* window;
+        bool resumes;
+    };
+    const Case cases[] = {{app.Form3.get(), false}, {app.Form5.get(), false}, {app.Form2.get(), true}};
+    for (const Case& c : cases) {
+        game().Info1Click();  // Timer1 to Timer7 stopped and marked
+        c.window->Show();
+        c.window->keyDown(vk::F1, 0);
+        EXPECT_EQ(timer(1).Enabled(), c.resumes) << c.window->Name();
+        EXPECT_EQ(timer(1).Tag, c.resumes ? 0 : 200) << c.window->Name();
+        c.window->Hide();
+        app.Form2->Hide();
+        game().ResumePass(10, 100);
+    }
+}
+
 TEST_F(Freeze, EveryResumePassLeavesItsWholeRangeAtZeroOrHundred) {
     startAtLevel(3);
     for (int32_t n = 1; n <= 10; ++n) timer(n).Tag = 100 + n;  // no mark, just other values

@@ -1,7 +1,12 @@
 // Where a surface appears in its window and which window pixels a change repaints.
 #include <gtest/gtest.h>
 
+#include "shell/HitTest.h"
 #include "shell/Presentation.h"
+#include "support/GlyphTextRenderer.h"
+#include "toolkit/Form.h"
+#include "toolkit/Scheduler.h"
+#include "toolkit/Shape.h"
 #include "toolkit/Surface.h"
 
 using namespace wuselix;
@@ -52,4 +57,29 @@ TEST(Presentation, TakingTheDamageEmptiesItSoTheNextFrameRepaintsOnlyNewChanges)
     const Rect t = Rect::ofSize(5, 5, 40, 20);  // twice the size, 5 pixels in
     EXPECT_EQ(takeDamage(s, t), (std::vector<Rect>{Rect::ofSize(9, 11, 8, 4)}));
     EXPECT_TRUE(takeDamage(s, t).empty());
+}
+
+// A click on the scaled playfield reaches what the window pixel under it shows; the black
+// around the playfield and a window too small to show it take no click.
+TEST(Presentation, AClickReachesWhatTheWindowPixelShows) {
+    Scheduler clock;
+    GlyphTextRenderer text;
+    Form form("F", clock, text, 100, 50, true);
+    Shape& s = form.add<Shape>("s");
+    s.setBounds(10, 10, 5, 5);  // surface columns 10 to 14
+    const Rect t = fitted(100, 50, 350, 160);  // three times, 25 and 5 pixels of black around
+    ASSERT_EQ(t, Rect::ofSize(25, 5, 300, 150));
+    struct Case {
+        int32_t x, y;
+        bool hits;
+    };
+    const Case cases[] = {
+        {25 + 30, 5 + 30, true},   // the shape's first window pixel
+        {25 + 29, 5 + 30, false},  // one to the left: surface column 9
+        {25 + 44, 5 + 44, true},   // its last
+        {25 + 45, 5 + 44, false},
+        {10, 40, false},           // in the black beside the playfield
+    };
+    for (const Case& c : cases) EXPECT_EQ(controlAtShown(form, t, c.x, c.y) == &s, c.hits) << c.x << "," << c.y;
+    EXPECT_EQ(controlAtShown(form, Rect{}, 0, 0), nullptr);
 }
