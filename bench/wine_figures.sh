@@ -18,12 +18,11 @@ echo "== a fresh Wine prefix"
 wine wineboot -i >/dev/null 2>&1
 wineserver -w
 null_sink
-display=:$((60 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 xserver=$!
 pids+=($xserver)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
 openbox --sm-disable >/dev/null 2>&1 &  # a window manager gives the focus to the shown window
 pids+=($!)
 sleep 1
@@ -41,7 +40,14 @@ wine_helpers() {
         tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "${p#/proc/}"
     done
 }
-intro() { xdotool search --onlyvisible --name '^Form4$' 2>/dev/null | head -1; }
+# The intro window: the Windows program names it as itself, beside its taskbar entry of no
+# size; the Qt program by its design caption.
+intro() {
+    local w
+    for w in $(xdotool search --onlyvisible --name '^(Wuselix 1.0|Form4)$' 2>/dev/null); do
+        [[ "$(xwininfo -id "$w" | awk '/Width:/ {print $NF}')" -gt 1 ]] && echo "$w" && return
+    done
+}
 # launch COMMAND...: starts it; $launched is the milliseconds until the intro window was
 # mapped, $pid the process that owns it.
 launch() {

@@ -29,12 +29,24 @@ Framing framingOf(BorderStyle border) {
 bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 }  // namespace
 
-RECT FormWindow::outerAt(int left, int top) const {
+RECT FormWindow::outerAt(int left, int top, UINT dpi) const {
     RECT outer{0, 0, form_.ClientWidth() * scale_, form_.ClientHeight() * scale_};
     const Framing f = framingOf(form_.Border);
-    AdjustWindowRectExForDpi(&outer, f.style, hasMenu_, f.exStyle, dpiOf(scale_));
+    AdjustWindowRectExForDpi(&outer, f.style, hasMenu_, f.exStyle, dpi);
     OffsetRect(&outer, left - outer.left, top - outer.top);
     return outer;
+}
+
+// The frame as the window really has it may differ from the platform's reckoning (a menu bar
+// on two lines, a frame of another DPI): the client area is measured and set right.
+void FormWindow::fitClient() {
+    RECT outer, client;
+    GetWindowRect(hwnd(), &outer);
+    GetClientRect(hwnd(), &client);
+    const int dw = form_.ClientWidth() * scale_ - client.right, dh = form_.ClientHeight() * scale_ - client.bottom;
+    if (dw || dh)
+        SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left + dw, outer.bottom - outer.top + dh,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // The intro and the game window belong to the program's taskbar entry, the side windows to
@@ -44,9 +56,10 @@ void FormWindow::make(HMENU menu) {
     const Framing f = framingOf(form_.Border);
     scale_ = scaleOf(nullptr);
     hasMenu_ = menu != nullptr;
-    const RECT outer = outerAt(form_.Left * scale_, form_.Top * scale_);
+    const RECT outer = outerAt(form_.Left * scale_, form_.Top * scale_, GetDpiForSystem());
     const std::string& caption = form_.Border == BorderStyle::None ? std::string(Wusel::Title) : form_.Caption;
     create(f.exStyle, f.style, wide(caption), outer, shell_.ownerOf(form_), menu);
+    if (form_.Border != BorderStyle::None) fitClient();
 }
 
 void FormWindow::showAsAsked() {
@@ -65,9 +78,10 @@ void FormWindow::showAsAsked() {
 void FormWindow::followDpi(UINT dpi, const RECT& suggested) {
     scale_ = wholeScale(dpi);
     if (!IsZoomed(hwnd()) && (GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_CAPTION)) {
-        const RECT outer = outerAt(suggested.left, suggested.top);
+        const RECT outer = outerAt(suggested.left, suggested.top, dpi);
         SetWindowPos(hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        fitClient();
     }
     rescaled();
     InvalidateRect(hwnd(), nullptr, TRUE);

@@ -41,8 +41,10 @@ protected:
     WinShell& shell_;
 
 private:
-    // The outer rectangle around the core's client size at the factor, from left, top.
-    RECT outerAt(int left, int top) const;
+    // The outer rectangle around the core's client size at the factor, from left, top, with
+    // the frame of dpi.
+    RECT outerAt(int left, int top, UINT dpi) const;
+    void fitClient();
     void followDpi(UINT dpi, const RECT& suggested);
 
     int scale_ = 1;
