@@ -173,6 +173,19 @@ async function swipeTests(page, check) {
     await fingers('touchStart', two);
     await fingers('touchEnd', []);
     check(JSON.stringify(await keysSeen(page)) === '[[true,1,80,0],[false,1,80,0]]', 'a two-finger tap is the pause key');
+
+    // The arrow pad in the room under the game window holds its key while pressed.
+    const pad = await boxOf(page, '#pad');
+    const game = await boxOf(page, '#game');
+    const left = await boxOf(page, '#pad [data-key="37"]');
+    const at = { x: (left.left + left.right) / 2, y: (left.top + left.bottom) / 2, id: 1 };
+    await fingers('touchStart', [at]);
+    await pause(200);
+    const down = await keysSeen(page);
+    await fingers('touchEnd', []);
+    check(pad.inside && pad.top >= game.bottom && JSON.stringify(down) === '[[true,1,37,0]]' &&
+          JSON.stringify(await keysSeen(page)) === '[[false,1,37,0]]',
+          `the arrow pad under the game window (${fmt(pad)}) holds the left arrow while pressed`);
 }
 
 // Tab and Enter pass the cover, F10 opens the menu bar, the arrows walk it, Enter chooses,
