@@ -52,11 +52,18 @@ export function listenForTouch(playfield, press, introShown) {
         if (steered || twoFingers) e.stopImmediatePropagation();
     }, { capture: true });
 
+    // The tap that ends the intro is no click on the window it uncovers.
+    let skipped = false;
+    window.addEventListener('pointerdown', () => { skipped = false; }, { capture: true });
     window.addEventListener('pointerup', (e) => {
         if (e.pointerType !== 'touch' || !introShown()) return;
+        skipped = true;
         press(true, ESC);
         press(false, ESC);
     });
+    window.addEventListener('click', (e) => {
+        if (skipped) e.stopImmediatePropagation();
+    }, { capture: true });
 }
 
 export function listenForPad(pad, press) {

@@ -3,7 +3,7 @@
 // and the side windows after a resize and in full screen.
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { canvasSurface, chooseMenu, differingPixels } from './surfaces.mjs';
+import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
 
 const MOBILE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/126.0 Mobile Safari/537.36';
@@ -93,7 +93,11 @@ async function touchTests(browser, url, out, check) {
         await pause(300);
         await page.touchscreen.tap(device.width / 2, device.height / 2);
         const skipped = await page.waitForSelector('#game:not([hidden])', { timeout: 3000 }).then(() => true, () => false);
-        check(skipped, `${name}: a tap skips the intro`);
+        await pause(200);
+        const title = await canvasSurface(page, '#playfield');
+        const off = differingPixels(title, runnerSurface('keyup Form4 27\nadvance 10', 'Form1'));
+        check(skipped && off < title.width * title.height / 50,
+              `${name}: a tap skips the intro to the title, clicking nothing on it (${off} pixels differ from the runner's)`);
         const win = await boxOf(page, '#game');
         const canvas = await boxOf(page, '#playfield');
         const devicePx = canvas.width * device.deviceScaleFactor / 568;
