@@ -132,6 +132,7 @@ export class Screens {
         el.style.transform = '';
         const scale = Math.min(1, view.width / el.offsetWidth, view.height / el.offsetHeight);
         if (scale < 1) el.style.transform = `scale(${scale})`;
+        el.style.setProperty('--scale', String(scale));
         const left = parseFloat(el.style.left) || 0, top = parseFloat(el.style.top) || 0;
         el.style.left = `${clamp(left, view.left, view.left + view.width - el.offsetWidth * scale)}px`;
         el.style.top = `${clamp(top, view.top, view.top + view.height - el.offsetHeight * scale)}px`;

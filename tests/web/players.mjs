@@ -140,6 +140,28 @@ async function touchTests(browser, url, out, check) {
         check(after.inside && await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0),
               `${name}: after the name box the page is unscrolled, the game window whole (${fmt(after)})`);
 
+        // The help window by tap: it lies on the screen, its OK button and tabs take a
+        // finger in 44 × 44 CSS px; a tap just below the drawn OK closes it.
+        await tapText(page, '#menubar > .top', '?');
+        await tapText(page, '#menubar li', 'Hilfe');
+        await page.waitForFunction(() => [...document.querySelectorAll('.side')].some((w) => !w.hidden));
+        await pause(200);
+        const side = await boxOf(page, '.side:not([hidden])');
+        const targets = await page.$$eval('.side:not([hidden]) .widgets button', (els) => els.filter((b) => !b.hidden).map((b) => {
+            // A finger's 44 × 44 CSS px around the control, or below it for a tab at the top.
+            const r = b.getBoundingClientRect(), x = r.left + r.width / 2;
+            const y = b.classList.contains('tab') ? r.top + 22 : r.top + r.height / 2;
+            const hits = [[x, y - 21], [x, y + 21], [x - 21, y], [x + 21, y]].every(([px, py]) => document.elementFromPoint(px, py) === b);
+            return `${b.textContent}:${hits ? 'ok' : `${r.width.toFixed(0)}×${r.height.toFixed(0)}`}`;
+        }));
+        check(side.inside && targets.length > 1 && targets.every((t) => t.endsWith(':ok')),
+              `${name}: the help window lies on the screen (${fmt(side)}), its controls take a finger (${targets.join(' ')})`);
+        const ok = await boxOf(page, '.side:not([hidden]) .widgets button:not(.tab)');
+        await page.touchscreen.tap((ok.left + ok.right) / 2, ok.bottom + 6);
+        const closedByTap = await page.waitForFunction(() => [...document.querySelectorAll('.side')].every((w) => w.hidden), { timeout: 3000 })
+            .then(() => true, () => false);
+        check(closedByTap, `${name}: a tap just below the help window's OK closes it`);
+
         // Turned: the game window follows.
         await page.setViewport({ ...device, width: device.height, height: device.width, isMobile: true, hasTouch: true });
         await pause(300);
