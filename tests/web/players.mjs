@@ -192,6 +192,9 @@ async function swipeTests(page, check) {
           `a swipe to the left sends what the left arrow key sends (${JSON.stringify(swiped)} / ${JSON.stringify(pressed)}), the playfield changes`);
     await swipe(page, 0, 120);
     check(JSON.stringify(await keysSeen(page)) === '[[true,1,40,0],[false,1,40,0]]', 'a swipe down is the down arrow');
+    check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0 && window.visualViewport.scale === 1 &&
+                                    window.visualViewport.offsetTop === 0),
+          'the swipes neither scroll nor zoom the page');
     const b = await boxOf(page, '#playfield');
     const client = await page.target().createCDPSession();
     const fingers = (type, points) => client.send('Input.dispatchTouchEvent', { type, touchPoints: points });
