@@ -1,8 +1,12 @@
 // The page for every player: phones and tablets by touch (Chromium's mobile emulation),
 // the keyboard alone, a screen reader's names, a gamepad, offline starts and installing,
 // and the side windows after a resize and in full screen.
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { serve } from './serve.mjs';
 import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
 
 const MOBILE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
@@ -78,6 +82,7 @@ export async function playerTests(browser, url, site, out, check) {
     await offlineTests(browser, url, check);
     await sideWindowTests(browser, url, out, check);
     await pageTests(browser, url, site, check);
+    await newBuildTests(browser, site, check);
 }
 
 // Each phone and tablet: a tap starts, a tap skips the intro, the menu and the boxes by tap,
@@ -499,4 +504,27 @@ async function pageTests(browser, url, site, check) {
     const told = await disk.$eval('#cover', (b) => b.textContent);
     check(/Webserver/.test(told), `opened from disk the page says why it cannot run: ${told}`);
     await disk.close();
+}
+
+// A new build replaces the one the service worker keeps on the next start: a copy of the
+// site visited once, then one of its files changed and its worker made anew as the build
+// makes it; the next start shows the new file.
+async function newBuildTests(browser, site, check) {
+    const copy = mkdtempSync(join(tmpdir(), 'wuselix-site-'));
+    cpSync(site, copy, { recursive: true });
+    const server = await serve(copy);
+    const { context, page } = await openPage(browser, server.url, { width: 1024, height: 768 }, false);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({ waitUntil: 'load' });
+    const before = await page.evaluate(() => navigator.serviceWorker.controller !== null && window.wuselixBuild);
+    appendFileSync(join(copy, 'main.js'), '\nwindow.wuselixBuild = 2;\n');
+    const here = dirname(fileURLToPath(import.meta.url));
+    execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${join(here, '../../src/web/sw.js.in')}`,
+                           '-P', join(here, '../../src/web/site.cmake')]);
+    await page.reload({ waitUntil: 'load' });
+    const now = await page.waitForFunction(() => window.wuselixBuild === 2, { timeout: 10000 }).then(() => true, () => false);
+    check(before === undefined && now, 'a new build replaces the kept one on the next start');
+    await context.close();
+    server.close();
+    rmSync(copy, { recursive: true });
 }
