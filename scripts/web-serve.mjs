@@ -31,8 +31,10 @@ export function serve(root, port = 0) {
                 return;
             }
             if (/\bgzip\b/.test(req.headers['accept-encoding'] ?? '') && !COMPRESSED.has(ext)) {
-                if (!gzipped.has(file)) gzipped.set(file, await readFile(`${file}.gz`).catch(() => gzipSync(body, { level: 9 })));
-                body = gzipped.get(file);
+                // Kept by content: a file rebuilt while the server runs is compressed anew.
+                const key = `${file} ${tag}`;
+                if (!gzipped.has(key)) gzipped.set(key, await readFile(`${file}.gz`).catch(() => gzipSync(body, { level: 9 })));
+                body = gzipped.get(key);
                 headers['Content-Encoding'] = 'gzip';
             }
             res.writeHead(200, headers);

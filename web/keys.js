@@ -58,6 +58,7 @@ export function listenForKeys(send, menu, started) {
     };
     window.addEventListener('keydown', handle(true));
     window.addEventListener('keyup', handle(false));
+    window.addEventListener('blur', () => { altAlone = false; });  // Alt+Tab away is no menu key
 }
 
 // The whole page goes full screen, side windows and boxes with it; it fits itself anew.

@@ -7,7 +7,7 @@ import { Menu } from './menu.js';
 import { Boxes } from './boxes.js';
 import { Demo } from './demo.js';
 import { listenForKeys } from './keys.js';
-import { listenForTouch } from './touch.js';
+import { listenForPad, listenForTouch } from './touch.js';
 import { listenForGamepads } from './gamepad.js';
 import { Sound } from './sound.js';
 import { storage } from './storage.js';
@@ -50,6 +50,7 @@ const press = (down, key, mods = 0) => {
 };
 listenForKeys(press, menu, () => started);
 listenForTouch(document.getElementById('playfield'), press, () => screens.keyForm() === 0);
+listenForPad(document.getElementById('pad'), press);
 listenForGamepads(press, () => boxes.confirm(), () => boxes.open);
 const pauseButton = document.getElementById('pause');
 pauseButton.addEventListener('click', () => {

@@ -107,6 +107,19 @@ export class Screens {
         const frameWidth = win.offsetWidth - game.offsetWidth, frameHeight = win.offsetHeight - game.offsetHeight;
         setCssSize(game, scaleFor(game, view.width - frameWidth, view.height - frameHeight, dpr, true));
         place(win, view, dpr);
+        this.placePad(win, view);
+    }
+
+    // The arrow pad for a finger, centred in the room under the game window where there is
+    // room for it, while the game window shows.
+    placePad(win, view) {
+        const pad = document.getElementById('pad');
+        const below = win.getBoundingClientRect().bottom;
+        const room = view.top + view.height - below;
+        pad.hidden = win.hidden || !matchMedia('(pointer: coarse)').matches || room < 200;
+        if (pad.hidden) return;
+        pad.style.left = `${view.left + (view.width - pad.offsetWidth) / 2}px`;
+        pad.style.top = `${below + (room - pad.offsetHeight) / 2}px`;
     }
 
     // A side window keeps the place the program gave it as far as the screen allows, and
@@ -119,6 +132,7 @@ export class Screens {
         el.style.transform = '';
         const scale = Math.min(1, view.width / el.offsetWidth, view.height / el.offsetHeight);
         if (scale < 1) el.style.transform = `scale(${scale})`;
+        el.style.setProperty('--scale', String(scale));
         const left = parseFloat(el.style.left) || 0, top = parseFloat(el.style.top) || 0;
         el.style.left = `${clamp(left, view.left, view.left + view.width - el.offsetWidth * scale)}px`;
         el.style.top = `${clamp(top, view.top, view.top + view.height - el.offsetHeight * scale)}px`;
@@ -126,6 +140,7 @@ export class Screens {
 
     end() {
         for (const w of this.windows) w.hidden = true;
+        document.getElementById('pad').hidden = true;
         document.body.classList.remove('intro');
         document.getElementById('ended').hidden = false;
     }

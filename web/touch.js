@@ -1,7 +1,7 @@
 // Touch as the keys a keyboard sends: a swipe on the playfield holds the arrow key of its
 // direction until the finger lifts (another direction mid-swipe releases the first), a tap
 // on the intro is Esc, a tap with two fingers is the pause key "P". A tap with one finger
-// stays the click it is.
+// stays the click it is. The arrow pad's buttons hold their key while pressed.
 const SWIPE_PX = 16;  // CSS px a finger moves before it steers
 const ARROWS = { left: 37, up: 38, right: 39, down: 40 };
 const ESC = 27, P = 80;
@@ -52,9 +52,34 @@ export function listenForTouch(playfield, press, introShown) {
         if (steered || twoFingers) e.stopImmediatePropagation();
     }, { capture: true });
 
+    // The tap that ends the intro is no click on the window it uncovers.
+    let skipped = false;
+    window.addEventListener('pointerdown', () => { skipped = false; }, { capture: true });
     window.addEventListener('pointerup', (e) => {
         if (e.pointerType !== 'touch' || !introShown()) return;
+        skipped = true;
         press(true, ESC);
         press(false, ESC);
     });
+    window.addEventListener('click', (e) => {
+        if (skipped) e.stopImmediatePropagation();
+    }, { capture: true });
+}
+
+export function listenForPad(pad, press) {
+    for (const button of pad.querySelectorAll('button')) {
+        const key = Number(button.dataset.key);
+        const release = () => {
+            if (!button.classList.contains('held')) return;
+            button.classList.remove('held');
+            press(false, key);
+        };
+        button.addEventListener('pointerdown', (e) => {
+            e.preventDefault();  // no focus taken from the game, no click
+            button.releasePointerCapture?.(e.pointerId);
+            button.classList.add('held');
+            press(true, key);
+        });
+        for (const name of ['pointerup', 'pointercancel', 'pointerleave']) button.addEventListener(name, release);
+    }
 }

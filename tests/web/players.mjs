@@ -1,9 +1,13 @@
 // The page for every player: phones and tablets by touch (Chromium's mobile emulation),
 // the keyboard alone, a screen reader's names, a gamepad, offline starts and installing,
 // and the side windows after a resize and in full screen.
-import { join, resolve } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { canvasSurface, chooseMenu, differingPixels } from './surfaces.mjs';
+import { execFileSync } from 'node:child_process';
+import { appendFileSync, cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { serve } from './serve.mjs';
+import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
 
 const MOBILE_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
     'Chrome/126.0 Mobile Safari/537.36';
@@ -78,6 +82,7 @@ export async function playerTests(browser, url, site, out, check) {
     await offlineTests(browser, url, check);
     await sideWindowTests(browser, url, out, check);
     await pageTests(browser, url, site, check);
+    await newBuildTests(browser, site, check);
 }
 
 // Each phone and tablet: a tap starts, a tap skips the intro, the menu and the boxes by tap,
@@ -93,7 +98,11 @@ async function touchTests(browser, url, out, check) {
         await pause(300);
         await page.touchscreen.tap(device.width / 2, device.height / 2);
         const skipped = await page.waitForSelector('#game:not([hidden])', { timeout: 3000 }).then(() => true, () => false);
-        check(skipped, `${name}: a tap skips the intro`);
+        await pause(200);
+        const title = await canvasSurface(page, '#playfield');
+        const off = differingPixels(title, runnerSurface('keyup Form4 27\nadvance 10', 'Form1'));
+        check(skipped && off < title.width * title.height / 50,
+              `${name}: a tap skips the intro to the title, clicking nothing on it (${off} pixels differ from the runner's)`);
         const win = await boxOf(page, '#game');
         const canvas = await boxOf(page, '#playfield');
         const devicePx = canvas.width * device.deviceScaleFactor / 568;
@@ -136,6 +145,28 @@ async function touchTests(browser, url, out, check) {
         check(after.inside && await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0),
               `${name}: after the name box the page is unscrolled, the game window whole (${fmt(after)})`);
 
+        // The help window by tap: it lies on the screen, its OK button and tabs take a
+        // finger in 44 × 44 CSS px; a tap just below the drawn OK closes it.
+        await tapText(page, '#menubar > .top', '?');
+        await tapText(page, '#menubar li', 'Hilfe');
+        await page.waitForFunction(() => [...document.querySelectorAll('.side')].some((w) => !w.hidden));
+        await pause(200);
+        const side = await boxOf(page, '.side:not([hidden])');
+        const targets = await page.$$eval('.side:not([hidden]) .widgets button', (els) => els.filter((b) => !b.hidden).map((b) => {
+            // A finger's 44 × 44 CSS px around the control, or below it for a tab at the top.
+            const r = b.getBoundingClientRect(), x = r.left + r.width / 2;
+            const y = b.classList.contains('tab') ? r.top + 22 : r.top + r.height / 2;
+            const hits = [[x, y - 21], [x, y + 21], [x - 21, y], [x + 21, y]].every(([px, py]) => document.elementFromPoint(px, py) === b);
+            return `${b.textContent}:${hits ? 'ok' : `${r.width.toFixed(0)}×${r.height.toFixed(0)}`}`;
+        }));
+        check(side.inside && targets.length > 1 && targets.every((t) => t.endsWith(':ok')),
+              `${name}: the help window lies on the screen (${fmt(side)}), its controls take a finger (${targets.join(' ')})`);
+        const ok = await boxOf(page, '.side:not([hidden]) .widgets button:not(.tab)');
+        await page.touchscreen.tap((ok.left + ok.right) / 2, ok.bottom + 6);
+        const closedByTap = await page.waitForFunction(() => [...document.querySelectorAll('.side')].every((w) => w.hidden), { timeout: 3000 })
+            .then(() => true, () => false);
+        check(closedByTap, `${name}: a tap just below the help window's OK closes it`);
+
         // Turned: the game window follows.
         await page.setViewport({ ...device, width: device.height, height: device.width, isMobile: true, hasTouch: true });
         await pause(300);
@@ -166,6 +197,9 @@ async function swipeTests(page, check) {
           `a swipe to the left sends what the left arrow key sends (${JSON.stringify(swiped)} / ${JSON.stringify(pressed)}), the playfield changes`);
     await swipe(page, 0, 120);
     check(JSON.stringify(await keysSeen(page)) === '[[true,1,40,0],[false,1,40,0]]', 'a swipe down is the down arrow');
+    check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0 && window.visualViewport.scale === 1 &&
+                                    window.visualViewport.offsetTop === 0),
+          'the swipes neither scroll nor zoom the page');
     const b = await boxOf(page, '#playfield');
     const client = await page.target().createCDPSession();
     const fingers = (type, points) => client.send('Input.dispatchTouchEvent', { type, touchPoints: points });
@@ -173,6 +207,19 @@ async function swipeTests(page, check) {
     await fingers('touchStart', two);
     await fingers('touchEnd', []);
     check(JSON.stringify(await keysSeen(page)) === '[[true,1,80,0],[false,1,80,0]]', 'a two-finger tap is the pause key');
+
+    // The arrow pad in the room under the game window holds its key while pressed.
+    const pad = await boxOf(page, '#pad');
+    const game = await boxOf(page, '#game');
+    const left = await boxOf(page, '#pad [data-key="37"]');
+    const at = { x: (left.left + left.right) / 2, y: (left.top + left.bottom) / 2, id: 1 };
+    await fingers('touchStart', [at]);
+    await pause(200);
+    const down = await keysSeen(page);
+    await fingers('touchEnd', []);
+    check(pad.inside && pad.top >= game.bottom && JSON.stringify(down) === '[[true,1,37,0]]' &&
+          JSON.stringify(await keysSeen(page)) === '[[false,1,37,0]]',
+          `the arrow pad under the game window (${fmt(pad)}) holds the left arrow while pressed`);
 }
 
 // Tab and Enter pass the cover, F10 opens the menu bar, the arrows walk it, Enter chooses,
@@ -457,4 +504,27 @@ async function pageTests(browser, url, site, check) {
     const told = await disk.$eval('#cover', (b) => b.textContent);
     check(/Webserver/.test(told), `opened from disk the page says why it cannot run: ${told}`);
     await disk.close();
+}
+
+// A new build replaces the one the service worker keeps on the next start: a copy of the
+// site visited once, then one of its files changed and its worker made anew as the build
+// makes it; the next start shows the new file.
+async function newBuildTests(browser, site, check) {
+    const copy = mkdtempSync(join(tmpdir(), 'wuselix-site-'));
+    cpSync(site, copy, { recursive: true });
+    const server = await serve(copy);
+    const { context, page } = await openPage(browser, server.url, { width: 1024, height: 768 }, false);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload({ waitUntil: 'load' });
+    const before = await page.evaluate(() => navigator.serviceWorker.controller !== null && window.wuselixBuild);
+    appendFileSync(join(copy, 'main.js'), '\nwindow.wuselixBuild = 2;\n');
+    const here = dirname(fileURLToPath(import.meta.url));
+    execFileSync('cmake', [`-DSITE=${copy}`, `-DTEMPLATE=${join(here, '../../src/web/sw.js.in')}`,
+                           '-P', join(here, '../../src/web/site.cmake')]);
+    await page.reload({ waitUntil: 'load' });
+    const now = await page.waitForFunction(() => window.wuselixBuild === 2, { timeout: 10000 }).then(() => true, () => false);
+    check(before === undefined && now, 'a new build replaces the kept one on the next start');
+    await context.close();
+    server.close();
+    rmSync(copy, { recursive: true });
 }
