@@ -256,8 +256,8 @@ TEST_F(RegistryStore, WaitingForAnotherCopyRunsTheShellsLoop) {
             if (++turns == 20) release.set_value();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         };
-        if (reading) {
-            EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}}));
+        if (reading) {  // the list as the other copy left it
+            EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}, {"2", "Bernd}100"}}));
         } else {
             EXPECT_EQ(put(store, "2", "Bernd}100"), std::nullopt);
         }
