@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -104,6 +105,12 @@ void Shell::start() {
     wall_.start();
     app_ = std::make_unique<Wusel>(*this, *store_, text_);
     driver_.attach(app_->scheduler);
+    // Waiting for another copy's lock the windows stay alive, the player's input held back.
+    store_->waitWhileLocked = [](std::chrono::milliseconds ms) {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    };
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
     windowSet_ = std::make_unique<WindowSet>(

@@ -61,7 +61,8 @@ std::string unresolved(std::error_code error) {
 // written whole through a new file. What it held and could not be read is kept beside it.
 class FileMedium : public ScoreMedium {
 public:
-    explicit FileMedium(const std::string& file) : file_(file) {}
+    FileMedium(const std::string& file, const std::function<void(std::chrono::milliseconds)>& pause)
+        : file_(file), pause_(pause) {}
 
     std::string where() const override { return file_; }
 
@@ -72,7 +73,7 @@ public:
         for (const std::string& path : {lockPath, real_ + ".new"})
             if (auto reason = folderInTheWay(path)) return reason;
         lock_.emplace(lockPath);
-        const std::error_code error = lock_->lock(FileScoreStore::kLockWait);
+        const std::error_code error = lock_->lock(FileScoreStore::kLockWait, pause_);
         if (error == std::errc::resource_unavailable_try_again) return "sie ist von einem anderen Programm gesperrt";
         struct stat st = {};
         if (error == std::errc::permission_denied && stat(lockPath.c_str(), &st) == 0 && st.st_uid != geteuid())
@@ -125,6 +126,7 @@ private:
     }
 
     std::string file_;
+    const std::function<void(std::chrono::milliseconds)>& pause_;
     std::string real_;  // the file the name leads to
     std::optional<posix::LockFile> lock_;
     std::string text_;                // the file as load found it
@@ -146,7 +148,7 @@ ScoreValues FileScoreStore::read() {
 
 std::optional<StoreFailure> FileScoreStore::update(const std::function<void(ScoreValues&)>& change) {
     if (file_.empty()) return StoreFailure{"$HOME/.config/Hummelei/Wuselix.ini", "HOME ist nicht gesetzt"};
-    FileMedium medium(file_);
+    FileMedium medium(file_, waitWhileLocked);
     return runTransaction(medium, change);
 }
 

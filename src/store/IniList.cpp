@@ -83,15 +83,15 @@ void IniList::add(std::string_view line, int number) {
     if (eq == std::string_view::npos) return unread();
     std::string key = ini::unescapedKey(content.substr(0, eq));
     if (key.empty()) return unread();
-    const std::string prefix = listPrefix(sections_.back().name).value_or("");
-    const bool inList = listPrefix(sections_.back().name) && key.starts_with(prefix) && key.size() > prefix.size() &&
-                        key.find('/', prefix.size()) == std::string::npos;
+    const std::optional<std::string> prefix = listPrefix(sections_.back().name);
+    const bool inList = prefix && key.starts_with(*prefix) && key.size() > prefix->size() &&
+                        key.find('/', prefix->size()) == std::string::npos;
     std::string text(line);
     // A line that would swallow the next one is written again in its plain form.
     if (!s.selfContained)
         text = ini::escapedKey(key) + "=" +
                ini::escapedValue(ini::unescapedValue(line.substr(line.find('=') + 1)));
-    if (inList) key.erase(0, prefix.size());
+    if (inList) key.erase(0, prefix->size());
     sections_.back().lines.push_back({std::move(text), std::move(key), inList});
 }
 

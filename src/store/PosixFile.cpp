@@ -106,7 +106,8 @@ std::error_code replaceWhole(const std::string& path, std::string_view text) {
     return syncFolder(folderOf(path));
 }
 
-std::error_code LockFile::lock(std::chrono::milliseconds wait) {
+std::error_code LockFile::lock(std::chrono::milliseconds wait,
+                               const std::function<void(std::chrono::milliseconds)>& pause) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
@@ -127,7 +128,8 @@ std::error_code LockFile::lock(std::chrono::milliseconds wait) {
         close(fd);
         if (error != std::errc::operation_would_block && error != std::errc::interrupted) return error;
         if (std::chrono::steady_clock::now() > deadline) return make_error_code(std::errc::resource_unavailable_try_again);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pause) pause(std::chrono::milliseconds(1));
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -37,8 +38,9 @@ public:
     LockFile(const LockFile&) = delete;
     LockFile& operator=(const LockFile&) = delete;
 
-    // Waits up to wait for another holder; resource_unavailable_try_again when it stays.
-    std::error_code lock(std::chrono::milliseconds wait);
+    // Waits up to wait for another holder, through pause (empty: sleeps) between tries;
+    // resource_unavailable_try_again when it stays.
+    std::error_code lock(std::chrono::milliseconds wait, const std::function<void(std::chrono::milliseconds)>& pause);
     // Removes the lock file and lets the next writer in.
     void unlock();
 

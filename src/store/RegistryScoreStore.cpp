@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -24,14 +26,22 @@ struct Key {
 };
 
 // Holds the named mutex for as long as it lives; a copy of the game that died holding it
-// leaves it abandoned, which counts as free.
+// leaves it abandoned, which counts as free. While another holds it, pause (empty: a plain
+// wait) runs between tries.
 class Lock {
 public:
-    Lock(const std::wstring& name, std::chrono::milliseconds wait)
+    Lock(const std::wstring& name, std::chrono::milliseconds wait,
+         const std::function<void(std::chrono::milliseconds)>& pause = {})
         : mutex_(CreateMutexW(nullptr, FALSE, name.c_str())) {
         if (!mutex_) return;
-        const DWORD r = WaitForSingleObject(mutex_, static_cast<DWORD>(wait.count()));
-        held_ = r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const DWORD r = WaitForSingleObject(mutex_, pause ? 0 : static_cast<DWORD>(std::max<int64_t>(0, left.count())));
+            held_ = r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+            if (held_ || r != WAIT_TIMEOUT || !pause || left.count() <= 0) return;
+            pause(std::min(left, std::chrono::milliseconds(5)));
+        }
     }
     ~Lock() {
         if (held_) ReleaseMutex(mutex_);
@@ -154,13 +164,14 @@ constexpr wchar_t kJournal[] = L"Journal";
 // missing) and read afresh after the lock, written place by place behind a journal.
 class RegistryMedium : public PlaceMedium {
 public:
-    RegistryMedium(std::string where, const std::wstring& subkey, const std::wstring& mutexName)
-        : where_(std::move(where)), subkey_(subkey), mutexName_(mutexName) {}
+    RegistryMedium(std::string where, const std::wstring& subkey, const std::wstring& mutexName,
+                   const std::function<void(std::chrono::milliseconds)>& pause = {})
+        : where_(std::move(where)), subkey_(subkey), mutexName_(mutexName), pause_(pause) {}
 
     std::string where() const override { return where_; }
 
     std::optional<std::string> lock() override {
-        lock_.emplace(mutexName_, RegistryScoreStore::kLockWait);
+        lock_.emplace(mutexName_, RegistryScoreStore::kLockWait, pause_);
         if (!lock_->held()) return "sie ist von einem anderen Programm gesperrt";
         return std::nullopt;
     }
@@ -243,6 +254,7 @@ private:
     std::string where_;
     const std::wstring& subkey_;
     const std::wstring& mutexName_;
+    std::function<void(std::chrono::milliseconds)> pause_;
     std::optional<Lock> lock_;
     Key key_;
     List list_;  // the places as read last, foreign ones marked
@@ -264,7 +276,7 @@ std::string RegistryScoreStore::where() const {
 
 ScoreValues RegistryScoreStore::read() {
     // Without the lock (another copy holding it far too long) the list is read as it is.
-    RegistryMedium medium(where(), subkey_, mutexName_);
+    RegistryMedium medium(where(), subkey_, mutexName_, waitWhileLocked);
     medium.lock();
     ScoreValues values;
     std::optional<std::string> reason;
@@ -277,7 +289,7 @@ ScoreValues RegistryScoreStore::read() {
 }
 
 std::optional<StoreFailure> RegistryScoreStore::update(const std::function<void(ScoreValues&)>& change) {
-    RegistryMedium medium(where(), subkey_, mutexName_);
+    RegistryMedium medium(where(), subkey_, mutexName_, waitWhileLocked);
     return runTransaction(medium, change);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The only ways the platform-free core reaches the outside world. Every port (Qt, Win32,
 // the page, the headless runner) implements these.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -57,6 +58,10 @@ public:
     // value it changed is written in one atomic write, durable when update returns.
     // On failure nothing is written (but for a failure that tells what was kept).
     virtual std::optional<StoreFailure> update(const std::function<void(ScoreValues&)>& change) = 0;
+    // How an update waits a moment for another copy of the game that holds the list: a shell
+    // runs its event loop meanwhile (timers, repaints, the window manager's pings) as inside
+    // a box, user input held back; left empty, the thread sleeps.
+    std::function<void(std::chrono::milliseconds)> waitWhileLocked;
 };
 
 class TextRenderer {

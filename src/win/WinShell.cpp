@@ -108,6 +108,7 @@ void WinShell::start() {
         driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
     app_ = std::make_unique<Wusel>(*this, store_, text_);
     driver_.attach(app_->scheduler);
+    store_.waitWhileLocked = [](std::chrono::milliseconds ms) { runWithoutInput(ms); };
     // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -127,6 +128,26 @@ int WinShell::run() {
         DispatchMessageW(&msg);
     }
     return static_cast<int>(msg.wParam);
+}
+
+// Waiting for another copy's lock the windows stay alive: timers, paints and what other
+// programs send go on, the player's input stays queued.
+void WinShell::runWithoutInput(std::chrono::milliseconds ms) {
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms.count());
+    for (ULONGLONG now; (now = GetTickCount64()) < end;) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_TIMER | QS_PAINT | QS_POSTMESSAGE);
+        // Everything but the keyboard's and the mouse's messages, the title bar's included.
+        static constexpr UINT kRanges[][2] = {{WM_NULL, WM_NCMOUSEMOVE - 1},
+                                              {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
+                                              {WM_KEYLAST + 1, WM_MOUSEFIRST - 1},
+                                              {WM_MOUSELAST + 1, 0xFFFF}};
+        MSG msg;
+        for (const auto& [first, last] : kRanges)
+            while (PeekMessageW(&msg, nullptr, first, last, PM_REMOVE)) {
+                if (msg.message == WM_QUIT) return PostQuitMessage(static_cast<int>(msg.wParam));
+                DispatchMessageW(&msg);
+            }
+    }
 }
 
 bool WinShell::taken(const MSG& msg) {

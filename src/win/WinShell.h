@@ -89,6 +89,7 @@ private:
     FormWindow& window(size_t i);  // the native window of core window i, made on first show
     void follow(size_t i, bool visible);
     bool taken(const MSG& msg);  // a key the window of a control takes before the control
+    static void runWithoutInput(std::chrono::milliseconds ms);
     // Shows a message or question box; the index of the button chosen.
     int runBox(const ModalBox& facts, BoxKind kind);
 

@@ -118,10 +118,11 @@ try {
         await blocked.close();
     }
 
-    // A full storage: a list holding a 200,000-character record, the storage filled to within
-    // a few characters. Every entry moves each record one place down.
-    const list = { [`${PREFIX}1`]: `Lang${'x'.repeat(200000)}}-100` };
-    for (let p = 2; p <= 10; p++) list[`${PREFIX}${p}`] = `N${p}}${-100 * p}`;
+    // A full storage: a list holding a 200,000-character record in second place, the storage
+    // filled to within a few characters. The entry moves each record one place down, into a
+    // place whose record was a character shorter.
+    const list = { [`${PREFIX}1`]: 'Erster}-10', [`${PREFIX}2`]: `Lang${'x'.repeat(200000)}}-100` };
+    for (let p = 3; p <= 10; p++) list[`${PREFIX}${p}`] = `${'N'.repeat(12 - p)}}${-100 * p}`;
     for (const spare of [0, 3, 7, 15, 300000, 3000000]) {
         await gameWith(page, list);
         const before = await stored(page);
@@ -149,7 +150,8 @@ try {
         } else {
             const now = JSON.parse(after);
             const moved = now[`${PREFIX}1`]?.startsWith('Voll}') && now[`${PREFIX}2`] === list[`${PREFIX}1`] &&
-                now[`${PREFIX}10`] === list[`${PREFIX}9`] && !(`${PREFIX}Journal` in now);
+                now[`${PREFIX}3`] === list[`${PREFIX}2`] && now[`${PREFIX}10`] === list[`${PREFIX}9`] &&
+                !(`${PREFIX}Journal` in now);
             check(moved, `room for ${spare}: the entry is in whole, every record one place down`);
         }
         await goesOn(page, `room for ${spare}`);

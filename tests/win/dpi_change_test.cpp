@@ -12,7 +12,7 @@
 #include "win/WinShell.h"
 #include "windows/TForm4.h"
 #include "windows/TForm5.h"
-#include "windows/Wusel.h"
+#include "program/Wusel.h"
 
 using namespace wuselix;
 

@@ -236,6 +236,38 @@ TEST_F(RegistryStore, AWriterHoldingTheLockTooLongMakesTheUpdateFail) {
     EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}}));
 }
 
+// While another copy holds the list, the update and the read wait through the shell's loop
+// (the Windows program runs its messages there) and go on as soon as it lets go.
+TEST_F(RegistryStore, WaitingForAnotherCopyRunsTheShellsLoop) {
+    for (const bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "a read" : "an update");
+        std::promise<void> entered, release;
+        std::thread holder([&] {
+            RegistryScoreStore other(kTestKey);
+            other.update([&](ScoreValues& v) {
+                v["1"] = "Anna}900";
+                entered.set_value();
+                release.get_future().wait();
+            });
+        });
+        entered.get_future().wait();
+        int turns = 0;
+        store.waitWhileLocked = [&](std::chrono::milliseconds) {
+            if (++turns == 20) release.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+        if (reading) {  // the list as the other copy left it
+            EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}, {"2", "Bernd}100"}}));
+        } else {
+            EXPECT_EQ(put(store, "2", "Bernd}100"), std::nullopt);
+        }
+        EXPECT_GE(turns, 20);
+        holder.join();
+        store.waitWhileLocked = nullptr;
+    }
+    EXPECT_EQ(store.read(), (ScoreValues{{"1", "Anna}900"}, {"2", "Bernd}100"}}));
+}
+
 // Run in a program of its own by the test below, which kills it: a copy of the game entering
 // score after score, each one taking first place in a full list.
 TEST(RegistryWriter, DISABLED_EntersUntilKilled) {
