@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +129,14 @@ QWidget& Shell::window(size_t i) {
     else if (&form == a.Form1.get()) windows_[i] = std::make_unique<GameWindow>(*a.Form1, *this);
     else windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window);
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
+    // A side window belongs to the game window: it stays above it, and the program keeps
+    // one entry in the task bar.
+    if (auto* side = dynamic_cast<SideWindow*>(windows_[i].get())) {
+        QWidget& game = window(indexOf(*a.Form1));
+        game.winId();
+        side->winId();
+        side->windowHandle()->setTransientParent(game.windowHandle());
+    }
     // The intro has no title bar: its title is the program's entry in the task bar, the
     // application's title.
     windows_[i]->setWindowTitle(qs(&form == a.Form4.get() ? Wusel::Title : std::string_view(form.Caption)));
