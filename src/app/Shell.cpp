@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -131,6 +132,14 @@ QWidget& Shell::window(size_t i) {
     case WindowKind::Side: windows_[i] = std::make_unique<SideWindow>(form, *this, Qt::Window); break;
     }
     windows_[i]->setWindowFlags(windowFlagsFor(form.Border));
+    // A side window stays above the window that owns it, and the program keeps one entry in
+    // the task bar.
+    if (const auto owner = windowSet_->owner(i)) {
+        QWidget& above = window(*owner);
+        above.winId();
+        windows_[i]->winId();
+        windows_[i]->windowHandle()->setTransientParent(above.windowHandle());
+    }
     windows_[i]->setWindowTitle(qs(windowSet_->title(i)));
     return *windows_[i];
 }

@@ -143,6 +143,19 @@ check "[wm] F11 again brings the normal window back" bash -c "! xprop -id $game_
 read -r X Y W H < <(client_box "$game_window")
 top=$((Y + H - 414))
 
+# The help window belongs to the game window (transient for it): it stays above it, and a
+# task bar shows the program once.
+xdotool mousemove $((X + 110)) $((Y + 10)) click 1
+sleep 0.5
+xdotool key Down Return
+await "the help window" shown Info
+help_window=$(xdotool search --onlyvisible --name '^Info$' | head -1)
+check "[wm] the help window is transient for the game window" \
+    bash -c "xprop -id '$help_window' WM_TRANSIENT_FOR | grep -qi \"$(printf '0x%x' "$game_window")\""
+read -r hx hy _ _ < <(client_box "$help_window")
+xdotool mousemove $((hx + 213)) $((hy + 356)) click 1
+sleep 0.5
+
 # Turbo on ("Optionen" > "Turbo"), so that the enemies soon catch a player standing still.
 xdotool mousemove $((X + 70)) $((Y + 10)) click 1
 sleep 0.5
