@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "game/TForm1.h"
 #include "shell/InputLine.h"
