@@ -6,8 +6,8 @@
 #include "shell/InputLine.h"
 #include "toolkit/Color.h"
 #include "toolkit/Form.h"
-#include "toolkit/SideScene.h"
 #include "toolkit/Picture.h"
+#include "toolkit/SideScene.h"
 #include "toolkit/VirtualKeys.h"
 #include "toolkit/Widgets.h"
 #include "win/ShowPixels.h"
@@ -33,7 +33,6 @@ public:
         create(0, WS_CHILD | WS_CLIPSIBLINGS, L"", RECT{}, GetParent(tabs), nullptr);
         SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     }
-    POINT origin() const { return origin_; }
 
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override {

@@ -19,6 +19,12 @@ LRESULT TaskbarEntry::handle(UINT msg, WPARAM wp, LPARAM lp) {
             if (HWND last = GetLastActivePopup(hwnd()); last != hwnd() && IsWindowVisible(last))
                 SetForegroundWindow(last);
         return 0;
+    case WM_SIZE:  // minimised, or restored from that
+        if ((wp == SIZE_MINIMIZED || wp == SIZE_RESTORED) && (wp == SIZE_MINIMIZED) != minimised_) {
+            minimised_ = wp == SIZE_MINIMIZED;
+            if (onMinimised) onMinimised(minimised_);
+        }
+        return 0;
     case WM_CLOSE:  // the taskbar's "Close": as the close box of the window shown
         if (HWND last = GetLastActivePopup(hwnd()); last != hwnd()) PostMessageW(last, WM_CLOSE, 0, 0);
         return 0;

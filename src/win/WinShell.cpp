@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "game/TForm1.h"
 #include "shell/InputLine.h"
@@ -102,6 +101,13 @@ void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
     clock_ = std::make_unique<Clock>(driver_);
     taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
+    // Every window of the program goes with the minimised taskbar entry, the side windows too
+    // (the system takes only the entry's own), and what the core shows comes back with it.
+    taskbar_->onMinimised = [this](bool minimised) {
+        for (auto& w : windows_)
+            if (w && w->form().Visible())
+                ShowWindow(w->hwnd(), minimised ? SW_HIDE : IsIconic(w->hwnd()) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+    };
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)

@@ -98,7 +98,7 @@ to_game() {
 # datei N: the Nth entry of the game window's menu "Datei".
 datei() {
     xdotool mousemove $((X + 14 * s)) $((Y + 9 * s)) click 1
-    sleep 0.5
+    sleep 1
     for _ in $(seq "$1"); do xdotool key Down; done
     xdotool key Return
 }
@@ -262,6 +262,20 @@ convert "$work/wine-list.png" -crop 135x12+31+16 +repage "$work/name1.png"
 convert "$work/wine-list.png" -crop 135x12+31+32 +repage "$work/name2.png"
 check "place 1 shows a name in black" test "$(count name1 000000 0 0 135 12)" -gt 20
 check "  not Niemand: the last run's entry" differ name1 name2
+
+# Minimised, the game window takes the taskbar entry down and every window with it; the entry
+# restored (as a taskbar click does), both windows come back, the highscore window in front.
+managed() { xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*'; }
+entry_window=$(managed | head -1)
+xdotool windowminimize "${window:-0}"
+sleep 1.5
+check "minimising the game window leaves only the taskbar entry, minimised" \
+    test "$(managed | xargs)" = "$entry_window" -a -n "$(xprop -id "$entry_window" _NET_WM_STATE | grep HIDDEN)"
+xdotool windowactivate "$entry_window" 2>/dev/null
+sleep 1.5
+above=$(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | tail -1)
+check "  restored, the game window is back" test -n "$(visible '^Level 1$')"
+check "  with the highscore window above it" test "$((above))" = "$((${list:-0}))"
 
 [[ -n "${WUSELIX_E2E_SHOTS:-}" ]] && cp "$work"/*.png "$WUSELIX_E2E_SHOTS"/ 2>/dev/null
 echo "e2e: $failures checks failed"
