@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../GameCopy.h"
+#include "GameCopy.h"
 #include "support/StrToInt.h"
 #include "store/RegistryScoreStore.h"
 
