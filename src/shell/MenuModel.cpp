@@ -20,7 +20,8 @@ std::vector<MenuEntry> menuEntries(const TForm1& game) {
     };
     std::vector<MenuEntry> entries;
     for (MenuItem* item : items) {
-        const bool hasChildren = std::any_of(items.begin(), items.end(), [item](const MenuItem* m) { return m->Parent == item; });
+        const bool hasChildren =
+            std::any_of(items.begin(), items.end(), [item](const MenuItem* m) { return m->Parent == item; });
         const MenuEntryKind kind = hasChildren             ? MenuEntryKind::Submenu
                                    : item->Caption == "-" ? MenuEntryKind::Separator
                                    : isSetting(item)      ? MenuEntryKind::Setting

@@ -2,7 +2,6 @@
 
 #include "toolkit/FontFacts.h"
 #include "toolkit/Form.h"
-#include "toolkit/Widgets.h"
 
 namespace wuselix {
 
@@ -38,12 +37,8 @@ Rect Control::boxOnWindow() const {
 }
 
 bool Control::showing() const {
-    for (const Control* c = this; c; c = c->parent_) {
-        if (!c->visible_) return false;
-        // A page is shown only while its page control has it in front.
-        if (auto* page = dynamic_cast<const TabSheet*>(c))
-            if (auto* pc = dynamic_cast<const PageControl*>(c->parent_); pc && pc->ActivePage != page) return false;
-    }
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_ || (c->parent_ && !c->parent_->shows(*c))) return false;
     return true;
 }
 

@@ -40,6 +40,9 @@ public:
 
     // Draws the control onto its window's surface, clipped; controls that draw nothing skip it.
     virtual void paint(Surface&, const Rect& /*clip*/, TextRenderer&) const {}
+    // Whether the visible child is seen within this control: a page control shows the page
+    // in front only.
+    virtual bool shows(const Control&) const { return true; }
     // Takes the input focus by Tab and Shift+Tab (buttons, edit lines, page controls).
     virtual bool TabStop() const { return false; }
     // Mouse click; the default does nothing.

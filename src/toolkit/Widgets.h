@@ -52,6 +52,9 @@ public:
     std::vector<TabSheet*> Pages;
     TabSheet* ActivePage = nullptr;
     bool TabStop() const override { return true; }
+    bool shows(const Control& child) const override {
+        return &child == ActivePage || !dynamic_cast<const TabSheet*>(&child);
+    }
     std::optional<Value> getProperty(std::string_view prop) const override;
     bool setProperty(std::string_view prop, const Value& v) override;
 };

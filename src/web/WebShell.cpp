@@ -208,8 +208,8 @@ void WebShell::present() {
 void WebShell::sendMenu() {
     std::string lines;
     for (const MenuEntry& e : menuEntries(*app_->Form1))
-        lines += std::to_string(e.parent ? static_cast<int64_t>(*e.parent) : -1) + "\t" + std::string(kindName(e.kind)) +
-                 "\t" + shownCaption(e.item->Caption) + "\n";
+        lines += std::to_string(e.parent ? static_cast<int64_t>(*e.parent) : -1) + "\t" +
+                 std::string(kindName(e.kind)) + "\t" + shownCaption(e.item->Caption) + "\n";
     page::menu(lines);
 }
 

@@ -16,7 +16,8 @@ TEST_F(GameFixture, TheMenuIsOneListOfEntriesParentsFirst) {
     const std::vector<MenuEntry> entries = menuEntries(game());
     std::vector<Row> rows;
     for (const MenuEntry& e : entries)
-        rows.push_back({e.item->Name(), e.parent ? entries[*e.parent].item->Name() : "", std::string(kindName(e.kind))});
+        rows.push_back(
+            {e.item->Name(), e.parent ? entries[*e.parent].item->Name() : "", std::string(kindName(e.kind))});
     const std::vector<Row> expected = {
         {"datei1", "", "menu"},
         {"NeuesSpiel1", "datei1", "command"},

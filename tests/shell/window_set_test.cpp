@@ -19,7 +19,8 @@ protected:
     };
     std::vector<Shown> shown;
     std::vector<size_t> fronts;
-    WindowSet set{app, [this](size_t i, bool v) { shown.push_back({i, v}); }, [this](size_t i) { fronts.push_back(i); }};
+    WindowSet set{app, [this](size_t i, bool v) { shown.push_back({i, v}); },
+                  [this](size_t i) { fronts.push_back(i); }};
     size_t of(const Form& f) const { return set.indexOf(f); }
 };
 
