@@ -98,14 +98,12 @@ QWidget* SideWindow::build(size_t i, QWidget* parent) {
         QPalette framePal = q->palette();
         framePal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
         q->setPalette(framePal);
-        const auto& controls = model_.controls();
-        for (size_t p = 0; p < controls.size(); ++p) {
-            if (controls[p].parent != i || controls[p].kind != SideKind::Page) continue;
-            auto* page = new Page(*this, controls[p].box);
+        for (size_t t = 0; t < c.pages.size(); ++t) {
+            auto* page = new Page(*this, model_.controls()[c.pages[t]].box);
             page->setPalette(palette());
             page->setAutoFillBackground(true);
-            q->addTab(page, QString::fromStdString(controls[p].caption));
-            widgets_[p] = page;
+            q->addTab(page, QString::fromStdString(c.tabs[t]));
+            widgets_[c.pages[t]] = page;
         }
         connect(q, &QTabWidget::currentChanged, this, [this, i](int tab) {
             if (!syncing_ && tab >= 0) model_.chosePage(shell_.driver(), i, static_cast<size_t>(tab));

@@ -55,6 +55,7 @@ SideControl SideModel::read(Control& c) const {
     } else if (auto* pc = dynamic_cast<const PageControl*>(&c)) {
         for (size_t p = 0; p < pc->Pages.size(); ++p) {
             s.tabs.push_back(pc->Pages[p]->Caption);
+            s.pages.push_back(*indexOf(pc->Pages[p]));
             if (pc->Pages[p] == pc->ActivePage) s.activeTab = p;
         }
     }

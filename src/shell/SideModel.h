@@ -50,6 +50,7 @@ struct SideControl {
     std::string hint;  // a label's whole text where it is drawn cut short
     int32_t maxLength = 0;  // an edit line's longest text; 0 for none
     std::vector<std::string> tabs;  // a page control's tab captions
+    std::vector<size_t> pages;  // its pages under the tabs, by their places in the list
     size_t activeTab = 0;  // a page control's page in front
     bool shown = false;  // what the player sees: its page in front, every parent shown
     bool visible = false;  // its own Visible, whatever its parents do

@@ -101,16 +101,13 @@ HWND SideWindow::build(size_t i, HWND parent) {
         return w;
     }
     HWND tabs = make(0, WC_TABCONTROLW, "", WS_TABSTOP);
-    const auto& controls = model_.controls();
-    WPARAM tab = 0;
-    for (size_t p = 0; p < controls.size(); ++p) {
-        if (controls[p].parent != i || controls[p].kind != SideKind::Page) continue;
-        std::wstring caption = wide(controls[p].caption);
+    for (size_t t = 0; t < c.pages.size(); ++t) {
+        std::wstring caption = wide(c.tabs[t]);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
-        SendMessageW(tabs, TCM_INSERTITEMW, tab++, reinterpret_cast<LPARAM>(&item));
-        pages_[p] = std::make_unique<Page>(*this, tabs, controls[p].box);
+        SendMessageW(tabs, TCM_INSERTITEMW, t, reinterpret_cast<LPARAM>(&item));
+        pages_[c.pages[t]] = std::make_unique<Page>(*this, tabs, model_.controls()[c.pages[t]].box);
     }
     return tabs;
 }

@@ -161,6 +161,10 @@ TEST_F(SideModelTest, EachWindowListsItsControlsWithKindPlacePageAndState) {
     const SideControl& tabs = help.controls()[at(help, "PageControl1")];
     EXPECT_EQ(tabs.tabs, (std::vector<std::string>{"Figuren", "Gegenstände", "Steuerung", "Info"}));
     EXPECT_EQ(tabs.activeTab, 3u);
+    // The pages in the order of their tabs, which is not the order of their names.
+    EXPECT_EQ(names(help, tabs.pages),
+              (std::vector<std::string>{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}));
+    EXPECT_EQ(help.controls()[tabs.pages[2]].control->Name(), "TabSheet4");
     // A control on a page is placed in its page, one in a panel in the panel.
     const SideControl& link = help.controls()[at(help, "Label34")];
     EXPECT_EQ(help.placeIn(link, link.page).left, 106);
