@@ -23,14 +23,14 @@ class Driver;
 class Form;
 
 enum class SideKind {
-    Button,  // a push button, an OK button with the platform's OK glyph
-    Edit,  // a line of text
-    Tabs,  // a page control: its tabs, the pages under them
-    Page,  // one page of a page control
-    Frame,  // a panel or a bevel line
-    Label,  // a text; a link when it takes clicks
+    Button,   // a push button, an OK button with the platform's OK glyph
+    Edit,     // a line of text
+    Tabs,     // a page control: its tabs, the pages under them
+    Page,     // one page of a page control
+    Frame,    // a panel or a bevel line
+    Label,    // a text; a link when it takes clicks
     Picture,  // a picture; it takes clicks
-    Shape,  // a drawn figure
+    Shape,    // a drawn figure
 };
 
 // A button, an edit line or a page control: the platform's own control. The rest is in the
@@ -43,21 +43,21 @@ struct SideControl {
     Control* control = nullptr;
     SideKind kind = SideKind::Shape;
     std::optional<size_t> parent;  // the control it lies in, by its place in the list
-    std::optional<size_t> page;  // the page it lies on, by its place in the list
-    Rect box;  // on the window's client area, at the design's size
+    std::optional<size_t> page;    // the page it lies on, by its place in the list
+    Rect box;                      // on the window's client area, at the design's size
     // A button's caption, an edit line's text, a label's caption.
     std::string caption;
-    std::string hint;  // a label's whole text where it is drawn cut short
-    int32_t maxLength = 0;  // an edit line's longest text; 0 for none
+    std::string hint;               // a label's whole text where it is drawn cut short
+    int32_t maxLength = 0;          // an edit line's longest text; 0 for none
     std::vector<std::string> tabs;  // a page control's tab captions
-    std::vector<size_t> pages;  // its pages under the tabs, by their places in the list
-    size_t activeTab = 0;  // a page control's page in front
-    bool shown = false;  // what the player sees: its page in front, every parent shown
-    bool visible = false;  // its own Visible, whatever its parents do
+    std::vector<size_t> pages;      // its pages under the tabs, by their places in the list
+    size_t activeTab = 0;           // a page control's page in front
+    bool shown = false;             // what the player sees: its page in front, every parent shown
+    bool visible = false;           // its own Visible, whatever its parents do
     bool enabled = false;
     bool focused = false;  // the window's focus is on it
     bool okGlyph = false;  // a button of the OK kind
-    bool link = false;  // a label that takes clicks
+    bool link = false;     // a label that takes clicks
     bool operator==(const SideControl&) const = default;
 };
 

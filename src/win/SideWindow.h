@@ -40,7 +40,7 @@ private:
     bool redraw();
 
     SideModel model_;
-    std::map<size_t, HWND> natives_;  // buttons, edit lines, page controls
+    std::map<size_t, HWND> natives_;                 // buttons, edit lines, page controls
     std::map<size_t, std::unique_ptr<Page>> pages_;  // the pages of the page controls
     bool syncing_ = false;
 };
