@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/TForm1.h"
-#include "shell/BoxAnswer.h"
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/MenuModel.h"
@@ -22,14 +21,30 @@
 namespace wuselix {
 
 namespace {
-// The page's box as a replay closes it: by the place of its button, an input box with its text.
-class PageBox : public ShownBox {
+// The page's box, shown while serve runs the loop; a replay closes it by the place of its
+// button, an input box with its text.
+class PageBox : public PortBox {
 public:
+    PageBox(const ModalBox& facts, std::function<void()> serve) : facts_(facts), serve_(std::move(serve)) {}
+    void run() override {
+        std::string buttons;
+        for (const std::string& b : facts_.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
+        page::openBox(kindName(facts_.kind), facts_.caption, facts_.text, iconName(facts_.icon), buttons,
+                      facts_.preset);
+        while ((answer_ = page::boxAnswer()) == -2) serve_();
+    }
+    int chosen() const override { return answer_; }
+    std::string text() const override { return facts_.kind == BoxKind::Input ? page::boxText() : ""; }
     void closeOk() override { page::closeBox(0, ""); }
     void closeYesNo(bool yes) override { page::closeBox(yes ? 0 : 1, ""); }
     void closeInput(const std::optional<std::string>& text) override {
         page::closeBox(text ? 0 : 1, text.value_or(""));
     }
+
+private:
+    const ModalBox facts_;
+    const std::function<void()> serve_;
+    int32_t answer_ = -1;
 };
 
 // A recording of the page's, read and checked; why it cannot be replayed in error.
@@ -49,13 +64,11 @@ WebShell::~WebShell() = default;
 void WebShell::run() {
     std::string replayError;
     if (const page::File kept = page::kept(); !kept.name.empty())
-        if (auto replay = replayOf(kept, replayError)) {
-            stage_ = std::make_unique<DemoStage>(std::move(replay), *this);
-            driver_.setDemo(stage_->demo());
-        }
+        if (auto replay = replayOf(kept, replayError)) program_.replay(std::move(replay));
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
-    app_ = std::make_unique<Wusel>(*this, stage_ ? static_cast<ScoreStore&>(replayStore_) : userStore_, text_);
-    driver_.attach(app_->scheduler);
+    app_ = std::make_unique<Wusel>(*this, program_.choose(userStore_), text_);
+    program_.listen(driver());
+    driver().attach(app_->scheduler);
     followPage();
     windowSet_ = std::make_unique<WindowSet>(
         *app_,
@@ -67,9 +80,9 @@ void WebShell::run() {
     for (size_t i = 0; i < windowSet_->size(); ++i)
         if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
-    driver_.perform([this] { app_->run(); });
-    if (stage_) stage_->start(replayStore_);
-    if (!replayError.empty()) driver_.perform([&] { showError(replayError); });
+    driver().perform([this] { app_->run(); });
+    program_.begin(*app_, [this](Replay& replay) { return std::make_unique<DemoStage>(replay, *this); });
+    if (!replayError.empty()) driver().perform([&] { showError(replayError); });
     for (;;) serve(true);
 }
 
@@ -93,7 +106,7 @@ void WebShell::serve(bool outermost) {
     }
     if (wakeAt_ && *wakeAt_ <= now) {
         wakeAt_.reset();
-        return driver_.tick();
+        return driver().tick();
     }
     const std::optional<double> next = !stepAt_ ? wakeAt_ : !wakeAt_ ? stepAt_ : std::min(*stepAt_, *wakeAt_);
     // With nothing armed the page sleeps until it has something for the program.
@@ -122,21 +135,18 @@ void WebShell::take(const page::Event& e) {
         const auto mods = static_cast<uint32_t>(e.b);
         // F1 in a side window asks for its help, as the desktop's help key does.
         if (key == vk::F1 && !form.surface()) {
-            if (down) driver_.input(formLine("help", form), [&] { form.helpRequest(); });
+            if (down) driver().input(formLine("help", form), [&] { form.helpRequest(); });
             return;
         }
-        return driver_.input(keyLine(down, form, key, mods), [&] {
-            if (down) form.keyDown(key, mods);
-            else form.keyUp(key, mods);
-        });
+        return PortHost::key(form, down, key, mods);
     }
-    case page::Event::Close: return driver_.input(formLine("close", form), [&] { form.closeBox(); });
+    case page::Event::Close: return driver().input(formLine("close", form), [&] { form.closeBox(); });
     case page::Event::Point: return clickAt(form, e.a, e.b);
     case page::Event::Menu: {
         const auto items = app_->Form1->menuItems();
         if (e.a < 0 || static_cast<size_t>(e.a) >= items.size()) return;
         MenuItem* item = items[static_cast<size_t>(e.a)];
-        return driver_.input("menu " + item->Name(), [item] { item->click(); });
+        return driver().input("menu " + item->Name(), [item] { item->click(); });
     }
     case page::Event::Click:
     case page::Event::Text:
@@ -148,22 +158,22 @@ void WebShell::take(const page::Event& e) {
     if (e.a < 0 || static_cast<size_t>(e.a) >= form.controls().size()) return;
     Control* c = form.controls()[static_cast<size_t>(e.a)];
     if (e.kind == page::Event::Click && c->Enabled())
-        driver_.input(componentLine("click", *c), [c] { c->click(); });
-    if (e.kind == page::Event::Focus) driver_.input(componentLine("focus", *c), [&] { form.setFocus(c); });
+        driver().input(componentLine("click", *c), [c] { c->click(); });
+    if (e.kind == page::Event::Focus) driver().input(componentLine("focus", *c), [&] { form.setFocus(c); });
     if (auto* edit = dynamic_cast<Edit*>(c); edit && e.kind == page::Event::Text)
         if (const std::string text = page::editText(e.form, e.a); text != edit->Text)
-            driver_.input(setLine(*edit, "Text", text), [&] { edit->Text = text; });
+            driver().input(setLine(*edit, "Text", text), [&] { edit->Text = text; });
     if (auto* pc = dynamic_cast<PageControl*>(c);
         pc && e.kind == page::Event::Tab && e.b >= 0 && static_cast<size_t>(e.b) < pc->Pages.size()) {
         TabSheet* tab = pc->Pages[static_cast<size_t>(e.b)];
-        driver_.input(setLine(*pc, "ActivePage", tab->Name()), [&] { pc->ActivePage = tab; });
+        driver().input(setLine(*pc, "ActivePage", tab->Name()), [&] { pc->ActivePage = tab; });
     }
 }
 
 // A mouse click on a drawn window: the topmost visible object under it takes it.
 void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
     if (Control* c = controlAt(form, x, y); c && c->Enabled())
-        driver_.input(componentLine("click", *c), [c] { c->click(); });
+        driver().input(componentLine("click", *c), [c] { c->click(); });
 }
 
 void WebShell::offerReplay() {
@@ -174,8 +184,8 @@ void WebShell::offerReplay() {
         error = kUnplayable + file.name +
                 ": der Browser kann sie nicht für das Neuladen aufbewahren (sein Speicher ist voll oder gesperrt)";
     }
-    driver_.catchUp();
-    driver_.perform([&] { showError(error); });
+    driver().catchUp();
+    driver().perform([&] { showError(error); });
 }
 
 void WebShell::present() {
@@ -193,7 +203,7 @@ void WebShell::present() {
             }
         s->clearChanges();
     }
-    if (drawn) ++frames_;
+    if (drawn) countFrame();
     for (SideView& side : sides_) side.sync();
     std::string flags;
     for (const MenuItem* item : app_->Form1->menuItems()) {
@@ -213,41 +223,17 @@ void WebShell::sendMenu() {
     page::menu(lines);
 }
 
-int32_t WebShell::runBox(const ModalBox& facts) {
-    std::string buttons;
-    for (const std::string& b : facts.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
-    PageBox shown;
-    int32_t answer = -1;
-    driver_.runBox(
-        shown, facts.kind,
-        [&] {
-            page::openBox(kindName(facts.kind), facts.caption, facts.text, iconName(facts.icon), buttons,
-                          facts.preset);
-            while ((answer = page::boxAnswer()) == -2) serve(false);
-        },
-        [&] { return boxAnswer(facts.kind, answer, facts.kind == BoxKind::Input ? page::boxText() : ""); });
-    return answer;
+std::unique_ptr<PortBox> WebShell::makeBox(const ModalBox& facts) {
+    return std::make_unique<PageBox>(facts, [this] { serve(false); });
 }
 
-void WebShell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text)); }
-void WebShell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text)); }
-bool WebShell::confirm(std::string_view question) { return runBox(confirmBox(question)) == 0; }
-
-std::optional<std::string> WebShell::inputBox(std::string_view caption, std::string_view prompt,
-                                              std::string_view initial) {
-    if (runBox(wuselix::inputBox(caption, prompt, initial)) != 0) return std::nullopt;
-    return page::boxText();
-}
-
-void WebShell::playRecording(std::string_view name, uint16_t flags) {
-    if (!driver_.soundOn()) return;
+void WebShell::play(std::string_view name, uint16_t flags) {
     if (const Recording* r = findRecording(name)) page::play(r->name, flags & SND_LOOP);
 }
 
 void WebShell::openUrl(std::string_view url) { page::openUrl(url); }
 
-void WebShell::endProgram(int exitCode) {
-    driver_.programEnding(exitCode);  // a replay runs its last checks and ends the program itself
+void WebShell::exitNow(int exitCode) {
     page::ended(exitCode);
     emscripten_force_exit(exitCode);
     __builtin_unreachable();

@@ -2,11 +2,8 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/TForm1.h"
-#include "shell/InputLine.h"
 #include "shell/OkGlyph.h"
 #include "win/Scale.h"
 #include "win/SideWindow.h"
@@ -99,7 +96,7 @@ int64_t WinShell::wallNs() {
 
 void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
-    clock_ = std::make_unique<Clock>(driver_);
+    clock_ = std::make_unique<Clock>(driver());
     taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
     // Every window of the program goes with the minimised taskbar entry, the side windows too
     // (the system takes only the entry's own), and what the core shows comes back with it.
@@ -111,9 +108,9 @@ void WinShell::start() {
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
-        driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
+        driver().setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
     app_ = std::make_unique<Wusel>(*this, store_, text_);
-    driver_.attach(app_->scheduler);
+    driver().attach(app_->scheduler);
     store_.waitWhileLocked = [](std::chrono::milliseconds ms) { runWithoutInput(ms); };
     // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
@@ -123,7 +120,7 @@ void WinShell::start() {
     windowSet_ = std::make_unique<WindowSet>(
         *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
     windows_.resize(windowSet_->size());
-    driver_.perform([this] { app_->run(); });
+    driver().perform([this] { app_->run(); });
 }
 
 int WinShell::run() {
@@ -192,13 +189,6 @@ void WinShell::follow(size_t i, bool visible) {
     window(i).showAsAsked();
 }
 
-void WinShell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
-    input(keyLine(down, form, key, mods), [&] {
-        if (down) form.keyDown(key, mods);
-        else form.keyUp(key, mods);
-    });
-}
-
 void WinShell::present() {
     app_->repaintAll();
     for (auto& w : windows_)
@@ -227,19 +217,10 @@ HWND WinShell::ownerForBoxes() const {
     return nullptr;
 }
 
-void WinShell::playRecording(std::string_view name, uint16_t flags) {
-    if (driver_.soundOn()) playWave(name, flags);
-}
+void WinShell::play(std::string_view name, uint16_t flags) { playWave(name, flags); }
 
 void WinShell::openUrl(std::string_view url) {
     ShellExecuteW(ownerForBoxes(), L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void WinShell::endProgram(int exitCode) {
-    driver_.programEnding(exitCode);
-    // At once: the highscore list is already in the registry.
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }
 
 }  // namespace wuselix
