@@ -78,14 +78,14 @@ SoundPlayer::~SoundPlayer() {
 void SoundPlayer::contextChanged(pa_context* context, void* self) {
     auto& player = *static_cast<SoundPlayer*>(self);
     if (pa_context_get_state(context) != PA_CONTEXT_READY || player.out_) return;
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, SoundStream::kRate, 1};
-    pa_stream* out = pa_stream_new(context, "Wuselix", &spec, nullptr);
+    const pa_sample_spec format{PA_SAMPLE_S16LE, SoundStream::kRate, 1};
+    pa_stream* out = pa_stream_new(context, "Wuselix", &format, nullptr);
     if (!out) return;
     // Run dry, the stream waits for its pre-buffer again: the server plays nothing and asks
     // for nothing until the next sound arrives, at least that much of it at once.
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &spec));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(kBufferMs * PA_USEC_PER_MSEC, &format));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
