@@ -98,7 +98,7 @@ int widthForTitle(const QString& title) {
 Shell::Shell() {
     clock_.setSingleShot(true);
     clock_.setTimerType(Qt::PreciseTimer);
-    connect(&clock_, &QTimer::timeout, this, [this] { driver().tick(); });
+    connect(&clock_, &QTimer::timeout, this, [this] { driver_.tick(); });
 }
 
 Shell::~Shell() = default;
@@ -106,10 +106,8 @@ Shell::~Shell() = default;
 void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
         frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
-    driver().setFrameMs(frameMs_);
+    driver_.setFrameMs(frameMs_);
     wall_.start();
-    app_ = std::make_unique<Wusel>(*this, *store_, text_);
-    driver().attach(app_->scheduler);
     // Waiting for another copy's lock the windows stay alive, the player's input held back.
     store_->waitWhileLocked = [](std::chrono::milliseconds ms) {
         QEventLoop loop;
@@ -117,11 +115,11 @@ void Shell::start() {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     };
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
-    app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
+    makeProgram(
+        *store_, Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height()),
+        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
     windows_.resize(windowSet_->size());
-    perform([this] { app_->run(); });
+    runProgram();
 }
 
 // The windows are made when first shown, so that the intro is on screen at once.

@@ -13,9 +13,7 @@
 
 #include "app/SoundPlayer.h"
 #include "shell/PortHost.h"
-#include "shell/WindowSet.h"
 #include "store/FileScoreStore.h"
-#include "support/GlyphTextRenderer.h"
 
 class QImage;
 class QWidget;
@@ -34,9 +32,8 @@ public:
 
     // Creates the windows and starts the program: the intro is shown first.
     void start();
-    Wusel& app() { return *app_; }
     // Before start: a recording or a replay listens, and the replay's own store is used.
-    void setDemo(Demo& demo) { driver().setDemo(demo); }
+    void setDemo(Demo& demo) { driver_.setDemo(demo); }
     void useStore(ScoreStore& store) { store_ = &store; }
     ScoreStore& store() { return *store_; }
     // The pixels the window of form shows now (the surface as drawn on screen).
@@ -55,12 +52,9 @@ private:
     QWidget* parentForBoxes() const;
     void bringToFront(QWidget& w);
 
-    GlyphTextRenderer text_;
     FileScoreStore userStore_;
     ScoreStore* store_ = &userStore_;
     SoundPlayer sound_;
-    std::unique_ptr<Wusel> app_;
-    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
     QTimer clock_;          // the one wake-up

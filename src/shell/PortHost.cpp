@@ -10,6 +10,21 @@
 
 namespace wuselix {
 
+PortHost::PortHost() = default;
+PortHost::~PortHost() = default;
+
+void PortHost::makeProgram(ScoreStore& store, const Rect& desktop, const std::function<void(size_t, bool)>& shown,
+                           const std::function<void(size_t)>& front) {
+    app_ = std::make_unique<Wusel>(*this, store, text_);
+    driver_.attach(app_->scheduler);
+    app_->Desktop = desktop;
+    windowSet_ = std::make_unique<WindowSet>(*app_, shown, front);
+}
+
+void PortHost::runProgram() {
+    driver_.perform([this] { app_->run(); });
+}
+
 void PortHost::key(Form& form, bool down, uint16_t key, uint32_t mods) {
     input(keyLine(down, form, key, mods), [&] {
         if (down)

@@ -66,12 +66,10 @@ void WebShell::run() {
     if (const page::File kept = page::kept(); !kept.name.empty())
         if (auto replay = replayOf(kept, replayError)) program_.replay(std::move(replay));
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
-    app_ = std::make_unique<Wusel>(*this, program_.choose(userStore_), text_);
-    program_.listen(driver());
-    driver().attach(app_->scheduler);
-    followPage();
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_,
+    ScoreStore& store = program_.choose(userStore_);
+    program_.listen(driver_);
+    makeProgram(
+        store, pageRect(),
         [this](size_t i, bool visible) {
             const Form& f = windowSet_->form(i);
             page::showForm(static_cast<int32_t>(i), visible, windowSet_->title(i), f.Left, f.Top);
@@ -80,9 +78,9 @@ void WebShell::run() {
     for (size_t i = 0; i < windowSet_->size(); ++i)
         if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
-    driver().perform([this] { app_->run(); });
+    runProgram();
     program_.begin(*app_, [this](Replay& replay) { return std::make_unique<DemoStage>(replay, *this); });
-    if (!replayError.empty()) driver().perform([&] { showError(replayError); });
+    if (!replayError.empty()) driver_.perform([&] { showError(replayError); });
     for (;;) serve(true);
 }
 
@@ -106,7 +104,7 @@ void WebShell::serve(bool outermost) {
     }
     if (wakeAt_ && *wakeAt_ <= now) {
         wakeAt_.reset();
-        return driver().tick();
+        return driver_.tick();
     }
     const std::optional<double> next = !stepAt_ ? wakeAt_ : !wakeAt_ ? stepAt_ : std::min(*stepAt_, *wakeAt_);
     // With nothing armed the page sleeps until it has something for the program.
@@ -114,7 +112,9 @@ void WebShell::serve(bool outermost) {
 }
 
 // A window centred on the screen is centred on the page as it is now, after every resize.
-void WebShell::followPage() { app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight()); }
+void WebShell::followPage() { app_->Desktop = pageRect(); }
+
+Rect WebShell::pageRect() { return Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight()); }
 
 void WebShell::takeInput() {
     followPage();
@@ -135,18 +135,18 @@ void WebShell::take(const page::Event& e) {
         const auto mods = static_cast<uint32_t>(e.b);
         // F1 in a side window asks for its help, as the desktop's help key does.
         if (key == vk::F1 && !form.surface()) {
-            if (down) driver().input(formLine("help", form), [&] { form.helpRequest(); });
+            if (down) driver_.input(formLine("help", form), [&] { form.helpRequest(); });
             return;
         }
         return PortHost::key(form, down, key, mods);
     }
-    case page::Event::Close: return driver().input(formLine("close", form), [&] { form.closeBox(); });
+    case page::Event::Close: return driver_.input(formLine("close", form), [&] { form.closeBox(); });
     case page::Event::Point: return clickAt(form, e.a, e.b);
     case page::Event::Menu: {
         const auto items = app_->Form1->menuItems();
         if (e.a < 0 || static_cast<size_t>(e.a) >= items.size()) return;
         MenuItem* item = items[static_cast<size_t>(e.a)];
-        return driver().input("menu " + item->Name(), [item] { item->click(); });
+        return driver_.input("menu " + item->Name(), [item] { item->click(); });
     }
     case page::Event::Click:
     case page::Event::Text:
@@ -158,22 +158,22 @@ void WebShell::take(const page::Event& e) {
     if (e.a < 0 || static_cast<size_t>(e.a) >= form.controls().size()) return;
     Control* c = form.controls()[static_cast<size_t>(e.a)];
     if (e.kind == page::Event::Click && c->Enabled())
-        driver().input(componentLine("click", *c), [c] { c->click(); });
-    if (e.kind == page::Event::Focus) driver().input(componentLine("focus", *c), [&] { form.setFocus(c); });
+        driver_.input(componentLine("click", *c), [c] { c->click(); });
+    if (e.kind == page::Event::Focus) driver_.input(componentLine("focus", *c), [&] { form.setFocus(c); });
     if (auto* edit = dynamic_cast<Edit*>(c); edit && e.kind == page::Event::Text)
         if (const std::string text = page::editText(e.form, e.a); text != edit->Text)
-            driver().input(setLine(*edit, "Text", text), [&] { edit->Text = text; });
+            driver_.input(setLine(*edit, "Text", text), [&] { edit->Text = text; });
     if (auto* pc = dynamic_cast<PageControl*>(c);
         pc && e.kind == page::Event::Tab && e.b >= 0 && static_cast<size_t>(e.b) < pc->Pages.size()) {
         TabSheet* tab = pc->Pages[static_cast<size_t>(e.b)];
-        driver().input(setLine(*pc, "ActivePage", tab->Name()), [&] { pc->ActivePage = tab; });
+        driver_.input(setLine(*pc, "ActivePage", tab->Name()), [&] { pc->ActivePage = tab; });
     }
 }
 
 // A mouse click on a drawn window: the topmost visible object under it takes it.
 void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
     if (Control* c = controlAt(form, x, y); c && c->Enabled())
-        driver().input(componentLine("click", *c), [c] { c->click(); });
+        driver_.input(componentLine("click", *c), [c] { c->click(); });
 }
 
 void WebShell::offerReplay() {
@@ -184,8 +184,8 @@ void WebShell::offerReplay() {
         error = kUnplayable + file.name +
                 ": der Browser kann sie nicht für das Neuladen aufbewahren (sein Speicher ist voll oder gesperrt)";
     }
-    driver().catchUp();
-    driver().perform([&] { showError(error); });
+    driver_.catchUp();
+    driver_.perform([&] { showError(error); });
 }
 
 void WebShell::present() {

@@ -12,8 +12,6 @@
 
 #include "shell/PortHost.h"
 #include "shell/Program.h"
-#include "shell/WindowSet.h"
-#include "support/GlyphTextRenderer.h"
 #include "web/Page.h"
 #include "web/SideView.h"
 #include "web/WebScoreStore.h"
@@ -48,6 +46,7 @@ private:
     void serve(bool outermost);
     void takeInput();
     void followPage();
+    static Rect pageRect();
     void take(const page::Event& e);
     void clickAt(Form& form, int32_t x, int32_t y);
     // A recording dropped on the page: replayed after a reload, or why it cannot be.
@@ -59,11 +58,8 @@ private:
     // The page says how the program ended.
     [[noreturn]] void exitNow(int exitCode) override;
 
-    GlyphTextRenderer text_;
     WebScoreStore userStore_;
     Program program_;
-    std::unique_ptr<Wusel> app_;
-    std::unique_ptr<WindowSet> windowSet_;
     std::optional<double> wakeAt_, stepAt_;  // page clock in ms
     std::string menuFlags_;
     std::vector<SideView> sides_;  // help, cheat console, highscore list

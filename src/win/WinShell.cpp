@@ -96,7 +96,7 @@ int64_t WinShell::wallNs() {
 
 void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
-    clock_ = std::make_unique<Clock>(driver());
+    clock_ = std::make_unique<Clock>(driver_);
     taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
     // Every window of the program goes with the minimised taskbar entry, the side windows too
     // (the system takes only the entry's own), and what the core shows comes back with it.
@@ -108,19 +108,17 @@ void WinShell::start() {
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
-        driver().setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
-    app_ = std::make_unique<Wusel>(*this, store_, text_);
-    driver().attach(app_->scheduler);
+        driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
     store_.waitWhileLocked = [](std::chrono::milliseconds ms) { runWithoutInput(ms); };
     // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int scale = scaleOf(nullptr);
-    app_->Desktop = Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale};
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
+    makeProgram(
+        store_, Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale},
+        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
     windows_.resize(windowSet_->size());
-    driver().perform([this] { app_->run(); });
+    runProgram();
 }
 
 int WinShell::run() {

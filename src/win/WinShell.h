@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "shell/PortHost.h"
-#include "shell/WindowSet.h"
-#include "support/GlyphTextRenderer.h"
 #include "win/TaskbarEntry.h"
 #include "win/Window.h"
 
@@ -34,7 +32,6 @@ public:
     void start();
     // The message loop; returns only if the loop ends without the program ending itself.
     int run();
-    Wusel& app() { return *app_; }
     // The window a box belongs to: the active one of the program, else the game window.
     HWND ownerForBoxes() const;
     // The native window of form, null before it was first shown.
@@ -81,11 +78,8 @@ private:
     void play(std::string_view name, uint16_t flags) override;
 
     ScoreStore& store_;
-    GlyphTextRenderer text_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TaskbarEntry> taskbar_;
-    std::unique_ptr<Wusel> app_;
-    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::map<int, HFONT> fonts_;      // by factor
     std::map<int, HICON> okGlyphs_;  // by factor
