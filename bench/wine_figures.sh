@@ -18,11 +18,8 @@ echo "== a fresh Wine prefix"
 wine wineboot -i >/dev/null 2>&1
 wineserver -w
 null_sink
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
-xserver=$!
-pids+=($xserver)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+xvfb 1280x1024
+xserver=${pids[-1]}
 openbox --sm-disable >/dev/null 2>&1 &  # a window manager gives the focus to the shown window
 pids+=($!)
 sleep 1

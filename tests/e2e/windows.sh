@@ -19,10 +19,7 @@ export WINEDEBUG=-all
 # The screen first: Wine's desktop process, started by the first program, opens its windows
 # on the display it found then.
 null_sink
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+xvfb 1280x1024
 if [[ -z "${WINEPREFIX:-}" || $dpi != 96 ]]; then
     export WINEPREFIX=$work/wine
     wine wineboot -i >/dev/null 2>&1

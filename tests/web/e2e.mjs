@@ -5,11 +5,10 @@
 // across a reload and in its window, two tabs entering at once, a full storage told; a
 // recording dropped on the page replayed to the runner's pixels, an unusable one told;
 // then the page for every player (players.mjs): touch, keyboard, gamepad, offline.
-import { mkdtempSync, readFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './serve.mjs';
 import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
 import { playerTests } from './players.mjs';
@@ -43,17 +42,7 @@ const highscores = (page) => page.evaluate(() => Object.keys(localStorage).filte
     .sort().map((k) => `${k}=${localStorage.getItem(k)}`).join(' '));
 
 const server = await serve(site);
-const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    // The sandbox refuses to run as root; everyone else keeps it.
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
-           // Both tabs of the race run at full speed: a tab in the background is not slowed.
-           '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-           '--disable-backgrounding-occluded-windows'],
-    userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-chromium-')),
-});
+const browser = await launchChromium();
 try {
     const page = await browser.newPage();
     const firstTab = page;
@@ -190,9 +179,12 @@ try {
     await entry('Rechts', second, false);
     await Promise.all([page, second].map((p) => p.$eval('dialog .buttons button', (ok) => ok.click())));
     // Polled by time: the tab behind gets no animation frames to poll by.
+    // The places only, once no entry is under way (an entry's journal is gone).
     const names = await page.waitForFunction(() => {
-        const all = Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k));
-        return all.length >= 3 ? all.map((v) => v.split('}')[0]).sort().join(',') : false;
+        const keys = Object.keys(localStorage);
+        const places = keys.filter((k) => /^Wuselix\/1\.0\/High\/\d+$/.test(k)).map((k) => localStorage.getItem(k));
+        const settled = !keys.includes('Wuselix/1.0/High/Journal');
+        return settled && places.length >= 3 ? places.map((v) => v.split('}')[0]).sort().join(',') : false;
     }, { timeout: 30000, polling: 100 }).then((h) => h.jsonValue(), () => page.evaluate(() => 'fewer than three: ' +
         Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/')).map((k) => localStorage.getItem(k)).join(' ')));
     check(names === 'Erika,Links,Rechts', `two tabs entering at once lose nothing (${names})`);

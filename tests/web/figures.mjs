@@ -3,19 +3,12 @@
 // The bytes a first visit transfers, gzip-compressed as scripts/web.sh serves them, with
 // the files the service worker keeps; on a throttled line (Chromium's "Slow 4G": 150 ms,
 // 1.6 Mbit/s down), the time until the cover can start and from a tap on it to the intro.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './serve.mjs';
 
 const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8 * 0.9, uploadThroughput: 750e3 / 8 * 0.9 };
 const server = await serve(process.argv[2]);
-const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium', headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run'],
-    userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-figures-')),
-});
+const browser = await launchChromium();
 try {
     // Every response of the page and of its service worker, by its bytes on the wire.
     const bytes = new Map();

@@ -4,11 +4,10 @@
 // another tab holding the lock, an entry a closed tab left half written, a lone half of a
 // UTF-16 pair in a record: each is told in the error box or read as the desktop reads it,
 // the game goes on, and the list is whole, byte for byte as before when nothing was saved.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 import { serve } from './serve.mjs';
+import { chooseMenu } from './surfaces.mjs';
 
 const [site, out] = process.argv.slice(2);
 const failures = [];
@@ -18,14 +17,6 @@ const check = (ok, what) => {
 };
 const PREFIX = 'Wuselix/1.0/High/';
 const notSaved = 'Die Highscoreliste konnte nicht gespeichert werden: localStorage Wuselix/1.0/High/ ';
-
-async function chooseMenu(page, caption) {
-    await page.evaluate((caption) => {
-        const item = [...document.querySelectorAll('#menubar li')].find((li) => li.firstChild?.textContent === caption);
-        item.closest('.top').click();
-        item.click();
-    }, caption);
-}
 
 // A fresh page on the game with the list as given, past the intro, a game running.
 async function gameWith(page, list) {
@@ -83,15 +74,7 @@ async function goesOn(page, what) {
 }
 
 const server = await serve(site);
-const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: [...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--autoplay-policy=user-gesture-required',
-           '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-           '--disable-backgrounding-occluded-windows'],
-    userDataDir: mkdtempSync(join(tmpdir(), 'wuselix-chromium-')),
-});
+const browser = await launchChromium();
 try {
     const page = await browser.newPage();
     await page.setViewport({ width: 1024, height: 768 });
