@@ -13,7 +13,8 @@ namespace wuselix {
 PortHost::PortHost() = default;
 PortHost::~PortHost() = default;
 
-void PortHost::makeProgram(ScoreStore& store, const Rect& desktop, const std::function<void(size_t, bool)>& shown,
+void PortHost::makeProgram(ScoreStore& store, const Rect& desktop,
+                           const std::function<void(size_t, bool)>& shown,
                            const std::function<void(size_t)>& front) {
     app_ = std::make_unique<Wusel>(*this, store, text_);
     driver_.attach(app_->scheduler);

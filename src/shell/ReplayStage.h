@@ -20,10 +20,10 @@ public:
 
     // What the player does while the replay runs, as the port tells it.
     enum class Input {
-        none,  // nothing of the player's (a paint, a timer, the window manager)
+        none,    // nothing of the player's (a paint, a timer, the window manager)
         escape,  // Esc pressed
-        close,  // a window's close box
-        other,  // any other key or mouse input
+        close,   // a window's close box
+        other,   // any other key or mouse input
     };
     // True when the replay swallows it: Esc stops the replay at once; a close box reaches the
     // core as the player's input, and the replay stops on that; every other input is dropped.

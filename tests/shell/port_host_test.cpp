@@ -44,7 +44,7 @@ public:
 
 class HandPort : public PortHost {
 public:
-    int button = 0;  // the button every box closes with, -1 for its close box
+    int button = 0;     // the button every box closes with, -1 for its close box
     std::string typed;  // what an input box holds
     std::vector<ModalBox> shown;
     std::vector<std::string> played;
@@ -109,7 +109,7 @@ TEST_F(PortHostTest, BuildsEachBoxFromTheCoresFacts) {
 TEST_F(PortHostTest, AnswersTheCoreAndTellsTheListenerAsAScriptDoes) {
     struct Case {
         int button;
-        bool confirmed;  // what confirm returns
+        bool confirmed;                    // what confirm returns
         std::optional<std::string> input;  // what inputBox returns
         const char* confirmHeard;
         const char* inputHeard;
