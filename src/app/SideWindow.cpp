@@ -8,17 +8,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QToolTip>
 
-#include "app/BevelFrame.h"
-#include "shell/InputLine.h"
 #include "app/KeyMap.h"
 #include "app/OkGlyph.h"
 #include "app/Shell.h"
 #include "toolkit/Form.h"
-#include "toolkit/Picture.h"
-#include "toolkit/Shape.h"
 #include "toolkit/VirtualKeys.h"
-#include "toolkit/Widgets.h"
 
 namespace wuselix {
 
@@ -26,173 +22,155 @@ namespace {
 
 QColor qcolor(Color c) { return QColor::fromRgb(toPixel(c)); }
 
-QImage imageOf(const Surface& s) {
-    return QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                  static_cast<qsizetype>(s.width()) * 4, QImage::Format_RGB32)
-        .copy();
+// Shows the part of the picture that starts at origin in the core's window.
+void paintPart(QWidget& w, const Surface& scene, QPoint origin) {
+    const QImage image(reinterpret_cast<const uchar*>(scene.data()), scene.width(), scene.height(),
+                       static_cast<qsizetype>(scene.width()) * 4, QImage::Format_RGB32);
+    QPainter(&w).drawImage(QPoint(0, 0), image, QRect(origin, w.size()));
 }
-
-// Draws a shape, a picture or a label the way the core draws it on the game window, texts
-// with the same glyphs.
-class SceneWidget : public QWidget {
-public:
-    SceneWidget(Control& c, QWidget* parent) : QWidget(parent), control_(c) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const Rect box = control_.boxOnWindow();
-        // What lies under the object shows where it draws nothing: a transparent label is
-        // drawn on black and on white, and only the pixels it set in both are kept.
-        const auto drawnOn = [&](Pixel background) {
-            Surface window(box.right, box.bottom);  // only the control's own box is used
-            window.fill(box, background);
-            control_.paint(window, box, control_.Owner()->textRenderer());
-            return imageOf(window).copy(box.left, box.top, box.width(), box.height());
-        };
-        auto* label = dynamic_cast<Label*>(&control_);
-        if (!label || !label->Transparent) {
-            QPainter(this).drawImage(0, 0, drawnOn(parentWidget()->palette().color(QPalette::Window).rgb() & 0xFFFFFF));
-            return;
-        }
-        QImage onBlack = drawnOn(0x000000).convertToFormat(QImage::Format_ARGB32);
-        const QImage onWhite = drawnOn(0xFFFFFF);
-        for (int y = 0; y < onBlack.height(); ++y) {
-            auto* row = reinterpret_cast<QRgb*>(onBlack.scanLine(y));
-            const auto* other = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
-            for (int x = 0; x < onBlack.width(); ++x)
-                if ((row[x] & 0xFFFFFF) != (other[x] & 0xFFFFFF)) row[x] = 0;
-        }
-        QPainter(this).drawImage(0, 0, onBlack);
-    }
-
-private:
-    Control& control_;
-};
-
 }  // namespace
 
+// A page of a tab widget: shows the picture where the core's page lies.
+class SideWindow::Page : public QWidget {
+public:
+    Page(SideWindow& side, const Rect& box) : side_(side), origin_(box.left, box.top) {
+        setMouseTracking(true);
+    }
+    QPoint origin() const { return origin_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override { paintPart(*this, side_.model_.scene(), origin_); }
+
+private:
+    SideWindow& side_;
+    QPoint origin_;
+};
+
 SideWindow::SideWindow(Form& form, Shell& shell, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), form_(form), shell_(shell) {
+    : QWidget(nullptr, flags), form_(form), shell_(shell), model_(form) {
     setWindowTitle(QString::fromStdString(form.Caption));
     setFixedSize(form.ClientWidth(), form.ClientHeight());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, qcolor(form.BackColor));
     setPalette(pal);
-    setAutoFillBackground(true);
-    for (Control* c : form.controls())
-        if (!c->Parent() || dynamic_cast<PageControl*>(c->Parent()) == nullptr) {
-            QWidget* parent = c->Parent() ? widgets_.at(c->Parent()) : this;
-            if (!widgets_.contains(c)) widgets_[c] = build(*c, parent);
-        }
+    setMouseTracking(true);
+    const auto& controls = model_.controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (const auto page = controls[i].page; isNative(controls[i].kind))
+            widgets_[i] = build(i, page ? widgets_.at(*page) : this);
+    }
     installEventFilter(this);
-    for (auto& [c, w] : widgets_) w->installEventFilter(this);
+    for (auto& [i, w] : widgets_) w->installEventFilter(this);
     // F1 raises the window's help event wherever the focus is inside it: on a tab bar, on
     // a button (which must not take it for a click), on a text field.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this,
-            [this] { shell_.input(formLine("help", form_), [this] { form_.helpRequest(); }); });
+    connect(help, &QShortcut::activated, this, [this] { model_.help(shell_.driver()); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (syncing_) return;
-        if (Control* c = controlOf(now))
-            shell_.input(componentLine("focus", *c), [this, c] { form_.setFocus(c); });
+        for (auto& [i, w] : widgets_)
+            if (w == now) model_.focusedBy(shell_.driver(), i);
     });
     sync();
 }
 
-QWidget* SideWindow::build(Control& c, QWidget* parent) {
+// The widgets outlive the model while the window goes: the focus leaving them is no input.
+SideWindow::~SideWindow() { qApp->disconnect(this); }
+
+QWidget* SideWindow::build(size_t i, QWidget* parent) {
+    const SideControl& c = model_.controls()[i];
     QWidget* w = nullptr;
-    if (auto* l = dynamic_cast<Label*>(&c)) {
-        w = new SceneWidget(c, parent);
-        if (l->OnClick) w->setCursor(Qt::PointingHandCursor);
-    } else if (auto* b = dynamic_cast<Button*>(&c)) {
-        auto* q = new QPushButton(QString::fromStdString(b->Caption), parent);
-        if (b->Kind == Button::BitBtnKind::bkOK) q->setIcon(okGlyph());
+    if (c.kind == SideKind::Button) {
+        auto* q = new QPushButton(QString::fromStdString(c.caption), parent);
+        if (c.okGlyph) q->setIcon(okGlyph());
         q->setAutoDefault(false);
-        connect(q, &QPushButton::clicked, this,
-                [this, b] { shell_.input(componentLine("click", *b), [b] { b->click(); }); });
+        connect(q, &QPushButton::clicked, this, [this, i] { model_.click(shell_.driver(), i); });
         w = q;
-    } else if (auto* e = dynamic_cast<Edit*>(&c)) {
+    } else if (c.kind == SideKind::Edit) {
         auto* q = new QLineEdit(parent);
-        if (e->MaxLength > 0) q->setMaxLength(e->MaxLength);
-        connect(q, &QLineEdit::textEdited, this, [this, e](const QString& t) {
-            const std::string text = t.toStdString();
-            shell_.input(setLine(*e, "Text", text), [e, text] { e->Text = text; });
-        });
+        if (c.maxLength > 0) q->setMaxLength(c.maxLength);
+        connect(q, &QLineEdit::textEdited, this,
+                [this, i](const QString& t) { model_.typed(shell_.driver(), i, t.toStdString()); });
         w = q;
-    } else if (auto* pc = dynamic_cast<PageControl*>(&c)) {
+    } else {
         auto* q = new QTabWidget(parent);
-        // The tabs and the frame in the desktop's colours; the pages themselves are black.
+        // The tabs and the frame in the desktop's colours; the pages show the picture.
         QPalette framePal = q->palette();
         framePal.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
         q->setPalette(framePal);
-        for (TabSheet* page : pc->Pages) {
-            auto* p = new QWidget;
-            QPalette pal = p->palette();
-            pal.setColor(QPalette::Window, qcolor(form_.BackColor));
-            p->setPalette(pal);
-            p->setAutoFillBackground(true);
-            q->addTab(p, QString::fromStdString(page->Caption));
-            widgets_[page] = p;
-            for (Control* child : form_.controls())
-                if (child->Parent() == page) widgets_[child] = build(*child, p);
+        for (size_t t = 0; t < c.pages.size(); ++t) {
+            auto* page = new Page(*this, model_.controls()[c.pages[t]].box);
+            page->setPalette(palette());
+            page->setAutoFillBackground(true);
+            q->addTab(page, QString::fromStdString(c.tabs[t]));
+            widgets_[c.pages[t]] = page;
         }
-        connect(q, &QTabWidget::currentChanged, this, [this, pc](int i) {
-            if (syncing_ || i < 0) return;
-            TabSheet* page = pc->Pages[static_cast<size_t>(i)];
-            shell_.input(setLine(*pc, "ActivePage", page->Name()), [pc, page] { pc->ActivePage = page; });
+        connect(q, &QTabWidget::currentChanged, this, [this, i](int tab) {
+            if (!syncing_ && tab >= 0) model_.chosePage(shell_.driver(), i, static_cast<size_t>(tab));
         });
         w = q;
-    } else if (auto* f = dynamic_cast<Frame*>(&c)) {
-        w = new BevelFrame(*f, parent);
-    } else {
-        w = new SceneWidget(c, parent);
     }
-    w->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+    const Rect box = model_.placeIn(c, c.page);
+    w->setGeometry(box.left, box.top, box.width(), box.height());
     return w;
-}
-
-Control* SideWindow::controlOf(QObject* widget) const {
-    for (const auto& [c, w] : widgets_)
-        if (w == widget) return c;
-    return nullptr;
 }
 
 void SideWindow::sync() {
     syncing_ = true;
-    for (auto& [c, w] : widgets_) {
-        if (dynamic_cast<TabSheet*>(c)) continue;  // the tab widget shows its pages
-        w->setVisible(c->Visible());
-        w->setEnabled(c->Enabled());
-        if (dynamic_cast<Label*>(c)) {
-            // A label fitted to a new caption (a name in the highscore list) has new bounds.
-            w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
-            w->setToolTip(QString::fromStdString(c->Hint));  // a name cut short shows whole
-            w->update();
-        } else if (auto* e = dynamic_cast<Edit*>(c)) {
-            auto* q = static_cast<QLineEdit*>(w);
-            if (q->text().toStdString() != e->Text) q->setText(QString::fromStdString(e->Text));
-        } else if (auto* pc = dynamic_cast<PageControl*>(c)) {
-            auto* q = static_cast<QTabWidget*>(w);
-            for (size_t i = 0; i < pc->Pages.size(); ++i)
-                if (pc->Pages[i] == pc->ActivePage) q->setCurrentIndex(static_cast<int>(i));
-        } else {
-            w->update();
-        }
+    const auto& controls = model_.controls();
+    for (size_t i : model_.look()) {
+        const SideControl& c = controls[i];
+        const auto found = widgets_.find(i);
+        if (found == widgets_.end() || c.kind == SideKind::Page) continue;  // the tab widget shows its pages
+        QWidget* w = found->second;
+        w->setVisible(c.visible);
+        w->setEnabled(c.enabled);
+        if (auto* q = dynamic_cast<QLineEdit*>(w); q && q->text().toStdString() != c.caption)
+            q->setText(QString::fromStdString(c.caption));
+        if (auto* q = dynamic_cast<QTabWidget*>(w)) q->setCurrentIndex(static_cast<int>(c.activeTab));
     }
-    if (form_.ActiveControl && isVisible())
-        if (auto it = widgets_.find(form_.ActiveControl); it != widgets_.end() && !it->second->hasFocus())
-            it->second->setFocus();
+    if (model_.redraw()) {
+        update();
+        for (auto& [i, w] : widgets_)
+            if (controls[i].kind == SideKind::Page) w->update();
+    }
+    if (const auto f = model_.focused();
+        f && isVisible() && widgets_.contains(*f) && !widgets_[*f]->hasFocus())
+        widgets_[*f]->setFocus();
     syncing_ = false;
 }
 
+void SideWindow::paintEvent(QPaintEvent*) { paintPart(*this, model_.scene(), QPoint(0, 0)); }
+
+// Labels and pictures take clicks, the link among them; the link shows a pointing hand, a
+// name cut short its whole text.
+bool SideWindow::mouse(QWidget& on, QEvent* e, QPoint origin) {
+    const QEvent::Type type = e->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::ToolTip)
+        return false;
+    const QPoint at = origin +
+        (type == QEvent::ToolTip ? static_cast<QHelpEvent*>(e)->pos()
+                                 : static_cast<QMouseEvent*>(e)->position().toPoint());
+    const auto i = model_.at(at.x(), at.y());
+    if (type == QEvent::MouseMove) {
+        on.setCursor(i && model_.controls()[*i].link ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    } else if (type == QEvent::ToolTip) {
+        if (i && !model_.controls()[*i].hint.empty())
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(),
+                               QString::fromStdString(model_.controls()[*i].hint), &on);
+        else
+            QToolTip::hideText();
+    } else if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        model_.clickAt(shell_.driver(), at.x(), at.y());
+    }
+    return true;
+}
+
 bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
-    const bool leftRelease = e->type() == QEvent::MouseButtonRelease &&
-                             static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton;
-    if (leftRelease)  // labels and pictures take clicks, the link among them
-        if (Control* c = controlOf(watched); dynamic_cast<Label*>(c) || dynamic_cast<Picture*>(c))
-            shell_.input(componentLine("click", *c), [c] { c->click(); });
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return QWidget::eventFilter(watched, e);
+    if (auto* page = dynamic_cast<Page*>(watched); page && mouse(*page, e, page->origin())) return true;
+    if (watched == this && mouse(*this, e, QPoint(0, 0))) return true;
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, e);
     // A key the focused widget leaves alone travels on to its parents: take it only once.
     if (QWidget* first = QApplication::focusWidget(); watched != (first ? first : this)) return false;
     auto* k = static_cast<QKeyEvent*>(e);
@@ -212,7 +190,7 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void SideWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    shell_.input(formLine("close", form_), [this] { form_.closeBox(); });
+    model_.close(shell_.driver());
 }
 
 }  // namespace wuselix

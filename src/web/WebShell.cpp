@@ -156,17 +156,13 @@ void WebShell::take(const page::Event& e) {
     case page::Event::Demo: return;
     }
     if (e.a < 0 || static_cast<size_t>(e.a) >= form.controls().size()) return;
-    Control* c = form.controls()[static_cast<size_t>(e.a)];
-    if (e.kind == page::Event::Click && c->Enabled())
-        driver_.input(componentLine("click", *c), [c] { c->click(); });
-    if (e.kind == page::Event::Focus) driver_.input(componentLine("focus", *c), [&] { form.setFocus(c); });
-    if (auto* edit = dynamic_cast<Edit*>(c); edit && e.kind == page::Event::Text)
-        if (const std::string text = page::editText(e.form, e.a); text != edit->Text)
-            driver_.input(setLine(*edit, "Text", text), [&] { edit->Text = text; });
-    if (auto* pc = dynamic_cast<PageControl*>(c);
-        pc && e.kind == page::Event::Tab && e.b >= 0 && static_cast<size_t>(e.b) < pc->Pages.size()) {
-        TabSheet* tab = pc->Pages[static_cast<size_t>(e.b)];
-        driver_.input(setLine(*pc, "ActivePage", tab->Name()), [&] { pc->ActivePage = tab; });
+    const auto i = static_cast<size_t>(e.a);
+    for (const SideView& side : sides_) {
+        if (side.index() != e.form) continue;
+        if (e.kind == page::Event::Click) side.click(driver_, i);
+        if (e.kind == page::Event::Focus) side.focused(driver_, i);
+        if (e.kind == page::Event::Text) side.typed(driver_, i);
+        if (e.kind == page::Event::Tab && e.b >= 0) side.chosePage(driver_, i, static_cast<size_t>(e.b));
     }
 }
 

@@ -2,14 +2,8 @@
 
 #include <commctrl.h>
 
-#include "shell/HitTest.h"
-#include "shell/InputLine.h"
-#include "toolkit/Color.h"
 #include "toolkit/Form.h"
-#include "toolkit/Picture.h"
-#include "toolkit/SideScene.h"
 #include "toolkit/VirtualKeys.h"
-#include "toolkit/Widgets.h"
 #include "win/ShowPixels.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
@@ -17,11 +11,10 @@
 namespace wuselix {
 
 namespace {
-// The top-left corner, in the core's window, of the page that holds c; 0, 0 for none.
-POINT pageOrigin(const Control& c) {
-    for (const Control* p = c.Parent(); p; p = p->Parent())
-        if (dynamic_cast<const TabSheet*>(p)) return POINT{p->boxOnWindow().left, p->boxOnWindow().top};
-    return POINT{0, 0};
+std::string textOf(HWND w) {
+    std::wstring t(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(w, t.data(), static_cast<int>(t.size()))));
+    return narrow(t);
 }
 }  // namespace
 
@@ -60,18 +53,13 @@ private:
     POINT origin_;
 };
 
-SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
+SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell), model_(form) {
     make(nullptr);
-    scene_ = drawnScene();
-    for (Control* c : form.controls()) {
-        if (natives_.count(c) || !drawnByPlatform(*c) || dynamic_cast<TabSheet*>(c)) continue;
-        HWND parent = hwnd();
-        for (const Control* p = c->Parent(); p; p = p->Parent())
-            if (auto* page = dynamic_cast<const TabSheet*>(p)) {
-                parent = pages_.at(const_cast<TabSheet*>(page))->hwnd();
-                break;
-            }
-        natives_[c] = build(*c, parent);
+    redraw();
+    const auto& controls = model_.controls();
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (const auto page = controls[i].page; isNative(controls[i].kind))
+            natives_[i] = build(i, page ? pages_.at(*page)->hwnd() : hwnd());
     }
     rescaled();
     refresh();
@@ -79,46 +67,47 @@ SideWindow::SideWindow(Form& form, WinShell& shell) : FormWindow(form, shell) {
 
 SideWindow::~SideWindow() = default;
 
-void SideWindow::place(const Control& c, HWND w) const {
-    const Rect box = c.boxOnWindow();
-    const POINT origin = pageOrigin(c);
+void SideWindow::place(size_t i, HWND w) const {
+    const SideControl& c = model_.controls()[i];
+    const Rect box = model_.placeIn(c, c.page);
     const int s = scale();
-    SetWindowPos(w, nullptr, (box.left - origin.x) * s, (box.top - origin.y) * s, box.width() * s, box.height() * s,
+    SetWindowPos(w, nullptr, box.left * s, box.top * s, box.width() * s, box.height() * s,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(shell_.controlFont(s)), TRUE);
 }
 
 void SideWindow::rescaled() {
-    for (auto& [c, w] : natives_) {
-        place(*c, w);
-        if (auto* b = dynamic_cast<Button*>(c); b && b->Kind == Button::BitBtnKind::bkOK)
+    for (auto& [i, w] : natives_) {
+        place(i, w);
+        if (model_.controls()[i].okGlyph)
             SendMessageW(w, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(shell_.okGlyph(scale())));
     }
-    for (auto& [page, pane] : pages_) place(*page, pane->hwnd());
+    for (auto& [i, pane] : pages_) place(i, pane->hwnd());
 }
 
-HWND SideWindow::build(Control& c, HWND parent) {
+HWND SideWindow::build(size_t i, HWND parent) {
+    const SideControl& c = model_.controls()[i];
     const int id = static_cast<int>(natives_.size()) + 1;
     auto make = [&](DWORD exStyle, const wchar_t* cls, const std::string& text, DWORD style) {
-        return CreateWindowExW(exStyle, cls, wide(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                               parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                               nullptr);
+        return CreateWindowExW(exStyle, cls, wide(text).c_str(), WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0,
+                               0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
     };
-    if (auto* b = dynamic_cast<Button*>(&c)) return make(0, L"BUTTON", b->Caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
-    if (auto* e = dynamic_cast<Edit*>(&c)) {
-        HWND w = make(WS_EX_CLIENTEDGE, L"EDIT", e->Text, WS_TABSTOP | ES_AUTOHSCROLL);
-        if (e->MaxLength > 0) SendMessageW(w, EM_LIMITTEXT, static_cast<WPARAM>(e->MaxLength), 0);
+    if (c.kind == SideKind::Button)
+        return make(0, L"BUTTON", c.caption, WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY);
+    if (c.kind == SideKind::Edit) {
+        HWND w = make(WS_EX_CLIENTEDGE, L"EDIT", c.caption, WS_TABSTOP | ES_AUTOHSCROLL);
+        if (c.maxLength > 0) SendMessageW(w, EM_LIMITTEXT, static_cast<WPARAM>(c.maxLength), 0);
         return w;
     }
-    auto& pc = dynamic_cast<PageControl&>(c);
     HWND tabs = make(0, WC_TABCONTROLW, "", WS_TABSTOP);
-    for (size_t i = 0; i < pc.Pages.size(); ++i) {
-        std::wstring caption = wide(pc.Pages[i]->Caption);
+    for (size_t t = 0; t < c.pages.size(); ++t) {
+        std::wstring caption = wide(c.tabs[t]);
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = caption.data();
-        SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
-        pages_[pc.Pages[i]] = std::make_unique<Page>(*this, tabs, pc.Pages[i]->boxOnWindow());
+        SendMessageW(tabs, TCM_INSERTITEMW, t, reinterpret_cast<LPARAM>(&item));
+        pages_[c.pages[t]] = std::make_unique<Page>(*this, tabs, model_.controls()[c.pages[t]].box);
     }
     return tabs;
 }
@@ -127,76 +116,64 @@ void SideWindow::paintScene(HDC dc, POINT origin) const {
     RECT client;
     GetClientRect(WindowFromDC(dc), &client);
     const int s = scale();
-    const Rect source =
-        Rect{origin.x, origin.y, origin.x + (client.right + s - 1) / s, origin.y + (client.bottom + s - 1) / s}.intersect(
-            scene_.bounds());
+    const Rect source = Rect{origin.x, origin.y, origin.x + (client.right + s - 1) / s,
+                             origin.y + (client.bottom + s - 1) / s}
+                            .intersect(model_.scene().bounds());
     if (source.empty()) return;
-    showPixels(dc, scene_, source,
+    showPixels(dc, model_.scene(), source,
                Rect{(source.left - origin.x) * s, (source.top - origin.y) * s, (source.right - origin.x) * s,
                     (source.bottom - origin.y) * s});
 }
 
 // The design's button face is a colour of the platform's, the one its buttons are drawn on:
 // the core draws the window's background in the colour the platform gives it now.
-Surface SideWindow::drawnScene() const {
-    const Color design = form_.BackColor;
-    if (design == clBtnFace) form_.BackColor = static_cast<Color>(GetSysColor(COLOR_BTNFACE));
-    Surface s = sideScene(form_);
-    form_.BackColor = design;
-    return s;
-}
+bool SideWindow::redraw() { return model_.redraw(static_cast<Color>(GetSysColor(COLOR_BTNFACE))); }
 
 void SideWindow::refresh() {
     if (!IsWindowVisible(hwnd()) && !form_.Visible()) return;
     syncing_ = true;
-    for (auto& [c, w] : natives_) {
-        ShowWindow(w, c->showing() ? SW_SHOWNA : SW_HIDE);
-        EnableWindow(w, c->Enabled());
-        if (auto* e = dynamic_cast<Edit*>(c)) {
-            std::wstring now(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
-            now.resize(static_cast<size_t>(GetWindowTextW(w, now.data(), static_cast<int>(now.size()))));
-            if (narrow(now) != e->Text) SetWindowTextW(w, wide(e->Text).c_str());
-        } else if (auto* pc = dynamic_cast<PageControl*>(c)) {
-            for (size_t i = 0; i < pc->Pages.size(); ++i)
-                if (pc->Pages[i] == pc->ActivePage && SendMessageW(w, TCM_GETCURSEL, 0, 0) != LRESULT(i))
-                    SendMessageW(w, TCM_SETCURSEL, i, 0);
+    const auto& controls = model_.controls();
+    for (size_t i : model_.look()) {
+        const SideControl& c = controls[i];
+        if (auto page = pages_.find(i); page != pages_.end())
+            ShowWindow(page->second->hwnd(), c.shown ? SW_SHOWNA : SW_HIDE);
+        const auto native = natives_.find(i);
+        if (native == natives_.end()) continue;
+        HWND w = native->second;
+        ShowWindow(w, c.shown ? SW_SHOWNA : SW_HIDE);
+        EnableWindow(w, c.enabled);
+        if (c.kind == SideKind::Edit && textOf(w) != c.caption) {
+            SetWindowTextW(w, wide(c.caption).c_str());
+        } else if (c.kind == SideKind::Tabs && SendMessageW(w, TCM_GETCURSEL, 0, 0) != LRESULT(c.activeTab)) {
+            SendMessageW(w, TCM_SETCURSEL, c.activeTab, 0);
         }
     }
-    for (auto& [page, pane] : pages_) ShowWindow(pane->hwnd(), page->showing() ? SW_SHOWNA : SW_HIDE);
-    Surface now = drawnScene();
-    if (!(now == scene_)) {
-        scene_ = std::move(now);
+    if (redraw()) {
         InvalidateRect(hwnd(), nullptr, FALSE);
         for (auto& [page, pane] : pages_) InvalidateRect(pane->hwnd(), nullptr, FALSE);
     }
-    if (form_.ActiveControl && GetActiveWindow() == hwnd())
-        if (auto it = natives_.find(form_.ActiveControl); it != natives_.end() && GetFocus() != it->second)
+    if (const auto f = model_.focused(); f && GetActiveWindow() == hwnd())
+        if (auto it = natives_.find(*f); it != natives_.end() && GetFocus() != it->second)
             SetFocus(it->second);
     syncing_ = false;
 }
 
-void SideWindow::click(int x, int y) {
-    Control* c = controlAt(form_, x, y);
-    if (dynamic_cast<Label*>(c) || dynamic_cast<Picture*>(c))  // labels and pictures take clicks, the link among them
-        shell_.input(componentLine("click", *c), [c] { c->click(); });
-}
+void SideWindow::click(int x, int y) { model_.clickAt(shell_.driver(), x, y); }
 
 void SideWindow::command(WPARAM wp, HWND from) {
     if (syncing_) return;
-    Control* c = nullptr;
-    for (auto& [control, w] : natives_)
-        if (w == from) c = control;
-    if (!c) return;
-    const WORD code = HIWORD(wp);
-    if (code == BN_SETFOCUS || code == EN_SETFOCUS) {
-        shell_.input(componentLine("focus", *c), [this, c] { form_.setFocus(c); });
-    } else if (auto* b = dynamic_cast<Button*>(c); b && code == BN_CLICKED) {
-        shell_.input(componentLine("click", *b), [b] { b->click(); });
-    } else if (auto* e = dynamic_cast<Edit*>(c); e && code == EN_CHANGE) {
-        std::wstring t(static_cast<size_t>(GetWindowTextLengthW(from)) + 1, L'\0');
-        t.resize(static_cast<size_t>(GetWindowTextW(from, t.data(), static_cast<int>(t.size()))));
-        const std::string text = narrow(t);
-        if (text != e->Text) shell_.input(setLine(*e, "Text", text), [e, text] { e->Text = text; });
+    for (auto& [i, w] : natives_) {
+        if (w != from) continue;
+        const WORD code = HIWORD(wp);
+        const SideKind kind = model_.controls()[i].kind;
+        if (code == BN_SETFOCUS || code == EN_SETFOCUS) {
+            model_.focusedBy(shell_.driver(), i);
+        } else if (kind == SideKind::Button && code == BN_CLICKED) {
+            model_.click(shell_.driver(), i);
+        } else if (kind == SideKind::Edit && code == EN_CHANGE) {
+            model_.typed(shell_.driver(), i, textOf(from));
+        }
+        return;
     }
 }
 
@@ -209,7 +186,7 @@ bool SideWindow::keyEvent(bool down, WPARAM key) {
         return false;
     }
     if (key == vk::F1) {
-        shell_.input(formLine("help", form_), [this] { form_.helpRequest(); });
+        model_.help(shell_.driver());
         return true;
     }
     if (key == vk::Return || key == vk::Escape || key == vk::Tab) return FormWindow::keyEvent(true, key);
@@ -238,13 +215,10 @@ LRESULT SideWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: command(wp, reinterpret_cast<HWND>(lp)); return 0;
     case WM_NOTIFY:
         if (const auto* n = reinterpret_cast<const NMHDR*>(lp); n->code == TCN_SELCHANGE && !syncing_)
-            for (auto& [c, w] : natives_)
-                if (auto* pc = dynamic_cast<PageControl*>(c); pc && w == n->hwndFrom) {
-                    const auto i = SendMessageW(w, TCM_GETCURSEL, 0, 0);
-                    if (i < 0 || static_cast<size_t>(i) >= pc->Pages.size()) break;
-                    TabSheet* page = pc->Pages[static_cast<size_t>(i)];
-                    shell_.input(setLine(*pc, "ActivePage", page->Name()), [pc, page] { pc->ActivePage = page; });
-                }
+            for (auto& [i, w] : natives_)
+                if (w == n->hwndFrom)
+                    if (const auto tab = SendMessageW(w, TCM_GETCURSEL, 0, 0); tab >= 0)
+                        model_.chosePage(shell_.driver(), i, static_cast<size_t>(tab));
         return 0;
     default: return FormWindow::handle(msg, wp, lp);
     }

@@ -8,13 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/Surface.h"
+#include "shell/SideModel.h"
 #include "win/FormWindow.h"
 
 namespace wuselix {
-
-class Control;
-class TabSheet;
 
 class SideWindow : public FormWindow {
 public:
@@ -35,16 +32,16 @@ protected:
 
 private:
     class Page;
-    HWND build(Control& c, HWND parent);
-    // Where the native control or page of c lies in its parent, at the factor, with its font.
-    void place(const Control& c, HWND w) const;
+    HWND build(size_t i, HWND parent);
+    // Where the native control or page i lies in its page or the window, at the factor, with its font.
+    void place(size_t i, HWND w) const;
     void command(WPARAM wp, HWND from);
-    // The window's picture as the core draws it, with the platform's button face.
-    Surface drawnScene() const;
+    // The model's picture anew, with the platform's button face; true when it changed.
+    bool redraw();
 
-    std::map<Control*, HWND> natives_;
-    std::map<TabSheet*, std::unique_ptr<Page>> pages_;
-    Surface scene_;
+    SideModel model_;
+    std::map<size_t, HWND> natives_;  // buttons, edit lines, page controls
+    std::map<size_t, std::unique_ptr<Page>> pages_;  // the pages of the page controls
     bool syncing_ = false;
 };
 
