@@ -15,12 +15,8 @@
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/GameWindow.h"
-#include "shell/BoxAnswer.h"
-#include "shell/InputLine.h"
 #include "app/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
@@ -59,26 +55,34 @@ QMessageBox::Icon qicon(BoxIcon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A box as a replay closes it.
-class ShownDialog : public ShownBox {
+// A box as the driver runs it and a replay closes it: a message or a question box with its
+// buttons in order, or an input box.
+class ShownDialog : public PortBox {
 public:
-    explicit ShownDialog(QDialog& box) : box_(box) {}
-    void closeOk() override { box_.accept(); }
-    void closeYesNo(bool yes) override {
-        auto& box = static_cast<QMessageBox&>(box_);
-        const auto role = yes ? QMessageBox::YesRole : QMessageBox::NoRole;
-        for (QAbstractButton* button : box.buttons())
-            if (box.buttonRole(button) == role) return button->click();
+    ShownDialog(std::unique_ptr<QDialog> box, std::vector<QPushButton*> buttons)
+        : box_(std::move(box)), buttons_(std::move(buttons)) {}
+    void run() override { box_->exec(); }
+    int chosen() const override {
+        if (buttons_.empty()) return box_->result() == QDialog::Accepted ? 0 : -1;
+        const auto it = std::ranges::find(buttons_, static_cast<QMessageBox&>(*box_).clickedButton());
+        return it == buttons_.end() ? -1 : static_cast<int>(it - buttons_.begin());
     }
+    std::string text() const override {
+        auto* input = qobject_cast<QInputDialog*>(box_.get());
+        return input ? input->textValue().toStdString() : std::string();
+    }
+    void closeOk() override { box_->accept(); }
+    void closeYesNo(bool yes) override { buttons_[yes ? 0 : 1]->click(); }
     void closeInput(const std::optional<std::string>& text) override {
-        auto& input = static_cast<QInputDialog&>(box_);
+        auto& input = static_cast<QInputDialog&>(*box_);
         if (!text) return input.reject();
         input.setTextValue(QString::fromStdString(*text));
         input.accept();
     }
 
 private:
-    QDialog& box_;
+    std::unique_ptr<QDialog> box_;
+    std::vector<QPushButton*> buttons_;  // none for an input box
 };
 
 // A window manager shortens a title that does not fit its bar; the box is made wide enough
@@ -104,8 +108,6 @@ void Shell::start() {
         frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
     driver_.setFrameMs(frameMs_);
     wall_.start();
-    app_ = std::make_unique<Wusel>(*this, *store_, text_);
-    driver_.attach(app_->scheduler);
     // Waiting for another copy's lock the windows stay alive, the player's input held back.
     store_->waitWhileLocked = [](std::chrono::milliseconds ms) {
         QEventLoop loop;
@@ -113,11 +115,11 @@ void Shell::start() {
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     };
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
-    app_->Desktop = Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height());
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
+    makeProgram(
+        *store_, Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height()),
+        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
     windows_.resize(windowSet_->size());
-    perform([this] { app_->run(); });
+    runProgram();
 }
 
 // The windows are made when first shown, so that the intro is on screen at once.
@@ -165,13 +167,6 @@ void Shell::bringToFront(QWidget& w) {
     w.activateWindow();
 }
 
-void Shell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
-    input(keyLine(down, form, key, mods), [&] {
-        if (down) form.keyDown(key, mods);
-        else form.keyUp(key, mods);
-    });
-}
-
 void Shell::armWakeUp(std::optional<int64_t> inMs) {
     if (!inMs) return clock_.stop();
     // The timers fire on the beat of the display's frames, as on the game's first platform
@@ -207,81 +202,48 @@ QImage Shell::shownPixels(const Form& form) {
     return w->grab().toImage();
 }
 
-void Shell::runDialog(QDialog& box, BoxKind kind, const std::function<std::string()>& answer) {
-    ShownDialog shown(box);
-    driver_.runBox(shown, kind, [&] { box.exec(); }, answer);
-}
-
-int Shell::runBox(const ModalBox& facts, BoxKind kind) {
+std::unique_ptr<PortBox> Shell::makeBox(const ModalBox& facts) {
+    if (facts.kind == BoxKind::Input) {
+        auto box = std::make_unique<QInputDialog>(parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
+        box->setWindowTitle(qs(facts.caption));
+        box->setLabelText(qs(facts.text));
+        box->setTextValue(qs(facts.preset));
+        box->setOkButtonText(qs(facts.buttons.front()));
+        box->setCancelButtonText(qs(facts.buttons.back()));
+        if (auto* label = box->findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
+        box->setMinimumWidth(widthForTitle(box->windowTitle()));
+        if (auto* edit = box->findChild<QLineEdit*>()) {
+            edit->setMaxLength(255);
+            edit->selectAll();
+        }
+        box->setFixedSize(box->sizeHint());
+        return std::make_unique<ShownDialog>(std::move(box), std::vector<QPushButton*>{});
+    }
     // A message may quote a damaged highscore record of any length, never as markup.
-    QMessageBox box(qicon(facts.icon), qs(facts.caption), shownText(facts.text), QMessageBox::NoButton,
-                    parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
-    box.setTextFormat(Qt::PlainText);
+    auto box = std::make_unique<QMessageBox>(qicon(facts.icon), qs(facts.caption), shownText(facts.text),
+                                             QMessageBox::NoButton, parentForBoxes(),
+                                             windowFlagsFor(BorderStyle::Dialog));
+    box->setTextFormat(Qt::PlainText);
     std::vector<QPushButton*> buttons;
     // Yes and No keep their order under every desktop's button layout.
     const bool yesNo = facts.buttons.size() == 2;
     for (const std::string& caption : facts.buttons)
-        buttons.push_back(box.addButton(qs(caption), !yesNo          ? QMessageBox::AcceptRole
-                                                     : buttons.empty() ? QMessageBox::YesRole
-                                                                       : QMessageBox::NoRole));
-    box.setDefaultButton(buttons.front());  // Enter takes the first, Esc the last
-    box.setEscapeButton(buttons.back());
+        buttons.push_back(box->addButton(qs(caption), !yesNo          ? QMessageBox::AcceptRole
+                                                      : buttons.empty() ? QMessageBox::YesRole
+                                                                        : QMessageBox::NoRole));
+    box->setDefaultButton(buttons.front());  // Enter takes the first, Esc the last
+    box->setEscapeButton(buttons.back());
     // QMessageBox sizes itself to its text alone; a spacer across its grid widens it.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(widthForTitle(box.windowTitle()), 0, QSizePolicy::Minimum,
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box->windowTitle()), 0, QSizePolicy::Minimum,
                                       QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     // Fixed before it is first shown: a window manager decides then whether to offer
     // maximising, and a box is never resized.
-    box.setFixedSize(box.sizeHint());
-    auto chosen = [&] {
-        const auto it = std::ranges::find(buttons, box.clickedButton());
-        return it == buttons.end() ? -1 : static_cast<int>(it - buttons.begin());
-    };
-    runDialog(box, kind, [&] { return boxAnswer(kind, chosen()); });
-    return chosen();
-}
-
-void Shell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text), BoxKind::Message); }
-
-void Shell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text), BoxKind::Error); }
-
-bool Shell::confirm(std::string_view question) { return runBox(confirmBox(question), BoxKind::Confirm) == 0; }
-
-std::optional<std::string> Shell::inputBox(std::string_view caption, std::string_view prompt,
-                                           std::string_view initial) {
-    const ModalBox facts = wuselix::inputBox(caption, prompt, initial);
-    QInputDialog box(parentForBoxes(), windowFlagsFor(BorderStyle::Dialog));
-    box.setWindowTitle(qs(facts.caption));
-    box.setLabelText(qs(facts.text));
-    box.setTextValue(qs(facts.preset));
-    box.setOkButtonText(qs(facts.buttons.front()));
-    box.setCancelButtonText(qs(facts.buttons.back()));
-    if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    box.setMinimumWidth(widthForTitle(box.windowTitle()));
-    if (auto* edit = box.findChild<QLineEdit*>()) {
-        edit->setMaxLength(255);
-        edit->selectAll();
-    }
-    box.setFixedSize(box.sizeHint());
-    runDialog(box, BoxKind::Input, [&] {
-        return boxAnswer(BoxKind::Input, box.result() == QDialog::Accepted ? 0 : -1, box.textValue().toStdString());
-    });
-    if (box.result() != QDialog::Accepted) return std::nullopt;
-    return box.textValue().toStdString();
-}
-
-void Shell::playRecording(std::string_view name, uint16_t flags) {
-    if (driver_.soundOn()) sound_.play(name, flags);
+    box->setFixedSize(box->sizeHint());
+    return std::make_unique<ShownDialog>(std::move(box), std::move(buttons));
 }
 
 void Shell::openUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(qs(url))); }
-
-void Shell::endProgram(int exitCode) {
-    driver_.programEnding(exitCode);
-    // At once: the highscore list is already on disk.
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
-}
 
 }  // namespace wuselix

@@ -12,10 +12,7 @@
 #include "app/DemoPlayer.h"
 #include "app/DesignFont.h"
 #include "app/Shell.h"
-#include "shell/CommandLine.h"
-#include "shell/Recorder.h"
-#include "support/MemoryScoreStore.h"
-#include "program/Wusel.h"
+#include "shell/Program.h"
 
 namespace {
 // The program's own icon at the usual sizes, drawn from source like every picture.
@@ -41,37 +38,12 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext&, const QString& 
     std::fflush(nullptr);
     std::_Exit(1);
 }
-
-int refuse(const std::string& why) {
-    std::fprintf(stderr, "wuselix: %s\n", why.c_str());
-    return 2;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace wuselix;
-    const CommandLine options = parseCommandLine(argc, argv);
-    if (!options.error.empty()) return refuse(options.error + " (see wuselix --help)");
-    if (options.help) {
-        std::fputs(helpText(), stdout);
-        return 0;
-    }
-    if (options.version) {
-        std::printf("%.*s\n", static_cast<int>(Wusel::Title.size()), Wusel::Title.data());
-        return 0;
-    }
-    // A replay's file is checked before any window opens.
-    std::unique_ptr<DemoPlayer> player;
-    std::string error;
-    if (!options.play.empty() || !options.timedemo.empty()) {
-        const bool fast = !options.timedemo.empty();
-        player = DemoPlayer::load(fast ? options.timedemo : options.play,
-                                  fast ? Replay::Pace::fast : Replay::Pace::real, error);
-        if (!player) return refuse(error);
-    }
-    std::unique_ptr<Recorder> recorder;
-    if (!options.record.empty() && !(recorder = Recorder::create(options.record, options.force, error)))
-        return refuse(error);
+    Program program;
+    if (const auto status = program.read(argc, argv)) return *status;
 
     qInstallMessageHandler(holdWhileOpening);
     QApplication qapp(argc, argv);
@@ -85,17 +57,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(windowIcon());
     useDesignFont();
     Shell shell;
-    MemoryScoreStore replayStore;  // a replay never touches the player's highscore list
-    if (player) {
-        shell.useStore(replayStore);
-        shell.setDemo(player->demo());
-    }
-    if (recorder) {
-        recorder->begin(shell.store());
-        shell.setDemo(*recorder);
-    }
+    shell.useStore(program.choose(shell.store()));
+    program.listen(shell.driver());
     shell.start();
-    if (player) player->start(shell, replayStore);
-    if (recorder) recorder->attach(shell.app(), shell.store());
+    program.begin(shell.app(), [&shell](Replay& replay) { return std::make_unique<DemoPlayer>(replay, shell); });
     return QApplication::exec();
 }

@@ -1,8 +1,14 @@
 #include "shell/Recorder.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#endif
 
 #include "script/Paths.h"
 #include "script/Quoting.h"
@@ -24,11 +30,22 @@ std::string token(const Value& v) {
     if (auto* text = std::get_if<std::string>(&v)) return script::quoted(*text);
     return formatValue(v);
 }
+// A file opened only if it does not exist yet, else null with errno EEXIST. Not fopen's "x":
+// the C library of Windows ignores it and replaces the file.
+std::FILE* createNew(const std::string& path) {
+#ifdef _WIN32
+    const int fd = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+    return fd < 0 ? nullptr : _fdopen(fd, "w");
+#else
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    return fd < 0 ? nullptr : fdopen(fd, "w");
+#endif
+}
 }  // namespace
 
 std::unique_ptr<Recorder> Recorder::create(const std::string& path, bool overwrite, std::string& error) {
-    // "x": never replace a file by accident, not even one made a moment ago.
-    std::FILE* f = std::fopen(path.c_str(), overwrite ? "w" : "wx");
+    // Never replace a file by accident, not even one made a moment ago.
+    std::FILE* f = overwrite ? std::fopen(path.c_str(), "w") : createNew(path);
     if (!f) {
         error = errno == EEXIST ? path + " exists; --force overwrites it"
                                 : path + ": " + std::strerror(errno);

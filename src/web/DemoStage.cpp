@@ -1,7 +1,5 @@
 #include "web/DemoStage.h"
 
-#include <emscripten.h>
-
 #include "web/WebShell.h"
 
 namespace wuselix {
@@ -10,22 +8,16 @@ namespace {
 constexpr int32_t kEscape = 27;
 }
 
-void DemoStage::start(ScoreStore& store) {
-    shell_.onStep = [this] { replay_->step(); };
-    shell_.inputFilter = [this](const page::Event& e) { return filter(e); };
-    replay_->start(*this, shell_.driver(), shell_.app(), store);
+DemoStage::DemoStage(Replay& replay, WebShell& shell) : ReplayStage(replay, shell), shell_(shell) {
+    shell.onStep = [this] { step(); };
+    // Inside a box's loop too: Esc stops the replay even while a box is open.
+    shell.inputFilter = [this](const page::Event& e) {
+        return swallows(e.kind == page::Event::Close                            ? Input::close
+                        : e.kind == page::Event::KeyDown && e.a == kEscape ? Input::escape
+                                                                            : Input::other);
+    };
 }
-
-bool DemoStage::filter(const page::Event& e) {
-    if (e.kind == page::Event::KeyDown && e.a == kEscape) replay_->stop();
-    // A close box reaches the replay as the player's input, and the replay stops on it.
-    return e.kind != page::Event::Close;
-}
-
-int64_t DemoStage::wallNs() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
 void DemoStage::armStep(int64_t inMs) { shell_.armStep(inMs); }
-
-int64_t DemoStage::frames() const { return shell_.framesPresented(); }
 
 }  // namespace wuselix

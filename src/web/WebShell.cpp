@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/TForm1.h"
-#include "shell/BoxAnswer.h"
 #include "shell/HitTest.h"
 #include "shell/InputLine.h"
 #include "shell/MenuModel.h"
@@ -22,14 +21,30 @@
 namespace wuselix {
 
 namespace {
-// The page's box as a replay closes it: by the place of its button, an input box with its text.
-class PageBox : public ShownBox {
+// The page's box, shown while serve runs the loop; a replay closes it by the place of its
+// button, an input box with its text.
+class PageBox : public PortBox {
 public:
+    PageBox(const ModalBox& facts, std::function<void()> serve) : facts_(facts), serve_(std::move(serve)) {}
+    void run() override {
+        std::string buttons;
+        for (const std::string& b : facts_.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
+        page::openBox(kindName(facts_.kind), facts_.caption, facts_.text, iconName(facts_.icon), buttons,
+                      facts_.preset);
+        while ((answer_ = page::boxAnswer()) == -2) serve_();
+    }
+    int chosen() const override { return answer_; }
+    std::string text() const override { return facts_.kind == BoxKind::Input ? page::boxText() : ""; }
     void closeOk() override { page::closeBox(0, ""); }
     void closeYesNo(bool yes) override { page::closeBox(yes ? 0 : 1, ""); }
     void closeInput(const std::optional<std::string>& text) override {
         page::closeBox(text ? 0 : 1, text.value_or(""));
     }
+
+private:
+    const ModalBox facts_;
+    const std::function<void()> serve_;
+    int32_t answer_ = -1;
 };
 
 // A recording of the page's, read and checked; why it cannot be replayed in error.
@@ -49,16 +64,12 @@ WebShell::~WebShell() = default;
 void WebShell::run() {
     std::string replayError;
     if (const page::File kept = page::kept(); !kept.name.empty())
-        if (auto replay = replayOf(kept, replayError)) {
-            stage_ = std::make_unique<DemoStage>(std::move(replay), *this);
-            driver_.setDemo(stage_->demo());
-        }
+        if (auto replay = replayOf(kept, replayError)) program_.replay(std::move(replay));
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
-    app_ = std::make_unique<Wusel>(*this, stage_ ? static_cast<ScoreStore&>(replayStore_) : userStore_, text_);
-    driver_.attach(app_->scheduler);
-    followPage();
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_,
+    ScoreStore& store = program_.choose(userStore_);
+    program_.listen(driver_);
+    makeProgram(
+        store, pageRect(),
         [this](size_t i, bool visible) {
             const Form& f = windowSet_->form(i);
             page::showForm(static_cast<int32_t>(i), visible, windowSet_->title(i), f.Left, f.Top);
@@ -67,8 +78,8 @@ void WebShell::run() {
     for (size_t i = 0; i < windowSet_->size(); ++i)
         if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
-    driver_.perform([this] { app_->run(); });
-    if (stage_) stage_->start(replayStore_);
+    runProgram();
+    program_.begin(*app_, [this](Replay& replay) { return std::make_unique<DemoStage>(replay, *this); });
     if (!replayError.empty()) driver_.perform([&] { showError(replayError); });
     for (;;) serve(true);
 }
@@ -101,7 +112,9 @@ void WebShell::serve(bool outermost) {
 }
 
 // A window centred on the screen is centred on the page as it is now, after every resize.
-void WebShell::followPage() { app_->Desktop = Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight()); }
+void WebShell::followPage() { app_->Desktop = pageRect(); }
+
+Rect WebShell::pageRect() { return Rect::ofSize(0, 0, page::pageWidth(), page::pageHeight()); }
 
 void WebShell::takeInput() {
     followPage();
@@ -125,10 +138,7 @@ void WebShell::take(const page::Event& e) {
             if (down) driver_.input(formLine("help", form), [&] { form.helpRequest(); });
             return;
         }
-        return driver_.input(keyLine(down, form, key, mods), [&] {
-            if (down) form.keyDown(key, mods);
-            else form.keyUp(key, mods);
-        });
+        return PortHost::key(form, down, key, mods);
     }
     case page::Event::Close: return driver_.input(formLine("close", form), [&] { form.closeBox(); });
     case page::Event::Point: return clickAt(form, e.a, e.b);
@@ -189,7 +199,7 @@ void WebShell::present() {
             }
         s->clearChanges();
     }
-    if (drawn) ++frames_;
+    if (drawn) countFrame();
     for (SideView& side : sides_) side.sync();
     std::string flags;
     for (const MenuItem* item : app_->Form1->menuItems()) {
@@ -209,41 +219,17 @@ void WebShell::sendMenu() {
     page::menu(lines);
 }
 
-int32_t WebShell::runBox(const ModalBox& facts) {
-    std::string buttons;
-    for (const std::string& b : facts.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
-    PageBox shown;
-    int32_t answer = -1;
-    driver_.runBox(
-        shown, facts.kind,
-        [&] {
-            page::openBox(kindName(facts.kind), facts.caption, facts.text, iconName(facts.icon), buttons,
-                          facts.preset);
-            while ((answer = page::boxAnswer()) == -2) serve(false);
-        },
-        [&] { return boxAnswer(facts.kind, answer, facts.kind == BoxKind::Input ? page::boxText() : ""); });
-    return answer;
+std::unique_ptr<PortBox> WebShell::makeBox(const ModalBox& facts) {
+    return std::make_unique<PageBox>(facts, [this] { serve(false); });
 }
 
-void WebShell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text)); }
-void WebShell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text)); }
-bool WebShell::confirm(std::string_view question) { return runBox(confirmBox(question)) == 0; }
-
-std::optional<std::string> WebShell::inputBox(std::string_view caption, std::string_view prompt,
-                                              std::string_view initial) {
-    if (runBox(wuselix::inputBox(caption, prompt, initial)) != 0) return std::nullopt;
-    return page::boxText();
-}
-
-void WebShell::playRecording(std::string_view name, uint16_t flags) {
-    if (!driver_.soundOn()) return;
+void WebShell::play(std::string_view name, uint16_t flags) {
     if (const Recording* r = findRecording(name)) page::play(r->name, flags & SND_LOOP);
 }
 
 void WebShell::openUrl(std::string_view url) { page::openUrl(url); }
 
-void WebShell::endProgram(int exitCode) {
-    driver_.programEnding(exitCode);  // a replay runs its last checks and ends the program itself
+void WebShell::exitNow(int exitCode) {
     page::ended(exitCode);
     emscripten_force_exit(exitCode);
     __builtin_unreachable();

@@ -10,23 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "shell/Driver.h"
-#include "shell/WindowSet.h"
-#include "support/GlyphTextRenderer.h"
-#include "support/MemoryScoreStore.h"
-#include "toolkit/Host.h"
-#include "toolkit/ModalBox.h"
+#include "shell/PortHost.h"
+#include "shell/Program.h"
 #include "web/Page.h"
 #include "web/SideView.h"
 #include "web/WebScoreStore.h"
 
 namespace wuselix {
 
-class DemoStage;
 class Form;
 class Wusel;
 
-class WebShell : public Host, private Platform {
+class WebShell : public PortHost {
 public:
     WebShell();
     ~WebShell() override;
@@ -34,26 +29,15 @@ public:
     // for; returns only when it ends.
     [[noreturn]] void run();
 
-    Driver& driver() { return driver_; }
-    Wusel& app() { return *app_; }
     // The loop's second wake-up, a replay's: onStep runs once, inMs from now.
     void armStep(int64_t inMs);
     std::function<void()> onStep;
     // Sees every input of the page first; true swallows it (a replay takes the input).
     std::function<bool(const page::Event&)> inputFilter;
-    int64_t framesPresented() const { return frames_; }
 
-    void showMessage(std::string_view text) override;
-    void showError(std::string_view text) override;
-    bool confirm(std::string_view question) override;
-    std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
-                                        std::string_view initial) override;
-    void playRecording(std::string_view name, uint16_t flags) override;
     void openUrl(std::string_view url) override;
-    [[noreturn]] void endProgram(int exitCode) override;
 
 private:
-    // Platform
     int64_t wallNs() override;
     void armWakeUp(std::optional<int64_t> inMs) override;
     void present() override;
@@ -62,23 +46,21 @@ private:
     void serve(bool outermost);
     void takeInput();
     void followPage();
+    static Rect pageRect();
     void take(const page::Event& e);
     void clickAt(Form& form, int32_t x, int32_t y);
     // A recording dropped on the page: replayed after a reload, or why it cannot be.
     void offerReplay();
     void sendMenu();
-    // Shows a box and runs the loop until it has closed; the button's place, -1 for none.
-    int32_t runBox(const ModalBox& facts);
+    // A box on the page, open while the loop runs.
+    std::unique_ptr<PortBox> makeBox(const ModalBox& facts) override;
+    void play(std::string_view name, uint16_t flags) override;
+    // The page says how the program ended.
+    [[noreturn]] void exitNow(int exitCode) override;
 
-    GlyphTextRenderer text_;
     WebScoreStore userStore_;
-    MemoryScoreStore replayStore_;  // a replay never touches the player's highscore list
-    std::unique_ptr<Wusel> app_;
-    std::unique_ptr<WindowSet> windowSet_;
-    std::unique_ptr<DemoStage> stage_;
-    Driver driver_{*this};
+    Program program_;
     std::optional<double> wakeAt_, stepAt_;  // page clock in ms
-    int64_t frames_ = 0;                     // presents that changed a canvas
     std::string menuFlags_;
     std::vector<SideView> sides_;  // help, cheat console, highscore list
 };

@@ -3,11 +3,8 @@
 // clock's timer, so the enabled timers keep ticking while it is open.
 #include <windows.h>
 
-#include "shell/BoxAnswer.h"
-#include "shell/Demo.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
-#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -23,14 +20,18 @@ UINT iconFlag(BoxIcon icon) {
 
 // The box being opened: a hook names its buttons as the core does ("&Ja", "&Nein") when
 // it activates, and keeps its window for a replay that closes it.
-class MessageBoxShown : public ShownBox {
+class MessageBoxShown : public PortBox {
 public:
-    explicit MessageBoxShown(const ModalBox& facts) : facts_(facts) {}
-    // From now on the next window activated is this box.
-    void watch() {
+    MessageBoxShown(const ModalBox& facts, HWND owner) : facts_(facts), owner_(owner) {}
+    void run() override {
+        // From now on the next window activated is this box.
         opening_ = this;
         hook_ = SetWindowsHookExW(WH_CBT, activated, nullptr, GetCurrentThreadId());
+        const UINT type = (facts_.buttons.size() == 2 ? MB_YESNO : MB_OK) | iconFlag(facts_.icon) | MB_APPLMODAL;
+        result_ = MessageBoxW(owner_, wide(facts_.text).c_str(), wide(facts_.caption).c_str(), type);
     }
+    // A message's one button, or Yes or No.
+    int chosen() const override { return facts_.buttons.size() == 2 && result_ != IDYES ? 1 : 0; }
     ~MessageBoxShown() override {
         if (hook_) UnhookWindowsHookEx(hook_);
         if (opening_ == this) opening_ = nullptr;
@@ -62,32 +63,18 @@ private:
     }
 
     static inline MessageBoxShown* opening_ = nullptr;
-    const ModalBox& facts_;
+    const ModalBox facts_;
+    HWND owner_;
+    int result_ = 0;
     HHOOK hook_ = nullptr;
     HWND box_ = nullptr;
     int closeWith_ = 0;
 };
 }  // namespace
 
-int WinShell::runBox(const ModalBox& facts, BoxKind kind) {
-    const bool yesNo = facts.buttons.size() == 2;
-    const UINT type = (yesNo ? MB_YESNO : MB_OK) | iconFlag(facts.icon) | MB_APPLMODAL;
-    int result = 0;
-    MessageBoxShown shown(facts);
-    driver_.runBox(
-        shown, kind,
-        [&] {
-            shown.watch();
-            result = MessageBoxW(ownerForBoxes(), wide(facts.text).c_str(), wide(facts.caption).c_str(), type);
-        },
-        [&] { return boxAnswer(kind, result == IDYES ? 0 : 1); });
-    return yesNo ? (result == IDYES ? 0 : 1) : 0;
+std::unique_ptr<PortBox> WinShell::makeBox(const ModalBox& facts) {
+    if (facts.kind == BoxKind::Input) return makeInputBox(facts);
+    return std::make_unique<MessageBoxShown>(facts, ownerForBoxes());
 }
-
-void WinShell::showMessage(std::string_view text) { runBox(messageBox(Wusel::Title, text), BoxKind::Message); }
-
-void WinShell::showError(std::string_view text) { runBox(errorBox(Wusel::Title, text), BoxKind::Error); }
-
-bool WinShell::confirm(std::string_view question) { return runBox(confirmBox(question), BoxKind::Confirm) == 0; }
 
 }  // namespace wuselix

@@ -7,22 +7,12 @@
 #include "win/FormWindow.h"
 #include "win/ShowPixels.h"
 #include "win/WinShell.h"
-#include "program/Wusel.h"
 
 namespace wuselix {
 
-DemoStage::DemoStage(std::unique_ptr<Replay> replay, WinShell& shell) : replay_(std::move(replay)), shell_(shell) {}
-
-void DemoStage::start(ScoreStore& store) {
+DemoStage::DemoStage(Replay& replay, WinShell& shell) : ReplayStage(replay, shell), shell_(shell) {
     create(0, 0, L"", RECT{}, HWND_MESSAGE, nullptr);
-    replay_->start(*this, shell_.driver(), shell_.app(), store);
-}
-
-int64_t DemoStage::wallNs() {
-    LARGE_INTEGER now, frequency;
-    QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<int64_t>(static_cast<long double>(now.QuadPart) * 1e9L / frequency.QuadPart);
+    shell.messageFilter = [this](const MSG& msg) { return filter(msg); };
 }
 
 void DemoStage::armStep(int64_t inMs) {
@@ -37,8 +27,6 @@ void DemoStage::armStep(int64_t inMs) {
 }
 
 void DemoStage::showFrame() { shell_.paintNow(); }
-
-int64_t DemoStage::frames() const { return shell_.framesPainted(); }
 
 bool DemoStage::snapshot(const Form& form, const std::string& path) {
     const HWND w = shell_.windowOf(form);
@@ -70,9 +58,7 @@ bool DemoStage::snapshot(const Form& form, const std::string& path) {
 
 bool DemoStage::filter(const MSG& msg) {
     switch (msg.message) {
-    case WM_KEYDOWN:
-        if (msg.wParam == VK_ESCAPE) replay_->stop();
-        return true;
+    case WM_KEYDOWN: return swallows(msg.wParam == VK_ESCAPE ? Input::escape : Input::other);
     case WM_KEYUP:
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
@@ -81,8 +67,7 @@ bool DemoStage::filter(const MSG& msg) {
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
-    case WM_MOUSEWHEEL:
-        return true;  // the replay's inputs are the only ones
+    case WM_MOUSEWHEEL: return swallows(Input::other);
     default:
         return false;
     }
@@ -92,7 +77,7 @@ LRESULT DemoStage::handle(UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_TIMER) KillTimer(hwnd(), 1);
     if (msg == WM_APP) posted_ = false;
     if (msg == WM_TIMER || msg == WM_APP) {
-        replay_->step();
+        step();
         return 0;
     }
     return Window::handle(msg, wp, lp);

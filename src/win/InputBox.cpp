@@ -4,8 +4,6 @@
 // boxes do.
 #include <windows.h>
 
-#include "shell/Demo.h"
-#include "shell/BoxAnswer.h"
 #include "win/Scale.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
@@ -16,7 +14,7 @@ namespace wuselix {
 namespace {
 constexpr int kEditId = 100;
 
-class InputDialog : public Window, public ShownBox {
+class InputDialog : public Window, public PortBox {
 public:
     InputDialog(const ModalBox& facts, HWND owner, WinShell& shell) : owner_(owner) {
         const int s = scaleOf(owner);
@@ -47,8 +45,8 @@ public:
         SendMessageW(edit_, EM_SETSEL, 0, -1);
     }
 
-    // Shows the box until it closes; the text for OK, nullopt for every other way.
-    std::optional<std::string> exec() {
+    // Shows the box until it closes: the text for OK, nullopt for every other way.
+    void run() override {
         if (owner_) EnableWindow(owner_, FALSE);
         ShowWindow(hwnd(), SW_SHOW);
         SetFocus(edit_);
@@ -61,22 +59,23 @@ public:
         if (owner_) EnableWindow(owner_, TRUE);
         ShowWindow(hwnd(), SW_HIDE);
         if (owner_) SetActiveWindow(owner_);
-        return result_;
     }
+    int chosen() const override { return result_ ? 0 : -1; }
+    std::string text() const override { return result_.value_or(""); }
 
-    void closeOk() override { finish(text()); }
+    void closeOk() override { finish(typed()); }
     void closeYesNo(bool) override { finish(std::nullopt); }
     void closeInput(const std::optional<std::string>& text) override { finish(text); }
 
 protected:
     LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override {
-        if (msg == WM_COMMAND && LOWORD(wp) == IDOK) return finish(text()), 0;
+        if (msg == WM_COMMAND && LOWORD(wp) == IDOK) return finish(typed()), 0;
         if ((msg == WM_COMMAND && LOWORD(wp) == IDCANCEL) || msg == WM_CLOSE) return finish(std::nullopt), 0;
         return Window::handle(msg, wp, lp);
     }
 
 private:
-    std::string text() const {
+    std::string typed() const {
         std::wstring t(static_cast<size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
         t.resize(static_cast<size_t>(GetWindowTextW(edit_, t.data(), static_cast<int>(t.size()))));
         return narrow(t);
@@ -93,14 +92,8 @@ private:
 };
 }  // namespace
 
-std::optional<std::string> WinShell::inputBox(std::string_view caption, std::string_view prompt,
-                                              std::string_view initial) {
-    const ModalBox facts = wuselix::inputBox(caption, prompt, initial);
-    InputDialog box(facts, ownerForBoxes(), *this);
-    std::optional<std::string> result;
-    driver_.runBox(box, BoxKind::Input, [&] { result = box.exec(); },
-                   [&] { return boxAnswer(BoxKind::Input, result ? 0 : -1, result.value_or("")); });
-    return result;
+std::unique_ptr<PortBox> WinShell::makeInputBox(const ModalBox& facts) {
+    return std::make_unique<InputDialog>(facts, ownerForBoxes(), *this);
 }
 
 }  // namespace wuselix

@@ -2,11 +2,8 @@
 
 #include <shellapi.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "game/TForm1.h"
-#include "shell/InputLine.h"
 #include "shell/OkGlyph.h"
 #include "win/Scale.h"
 #include "win/SideWindow.h"
@@ -112,18 +109,16 @@ void WinShell::start() {
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
-    app_ = std::make_unique<Wusel>(*this, store_, text_);
-    driver_.attach(app_->scheduler);
     store_.waitWhileLocked = [](std::chrono::milliseconds ms) { runWithoutInput(ms); };
     // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int scale = scaleOf(nullptr);
-    app_->Desktop = Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale};
-    windowSet_ = std::make_unique<WindowSet>(
-        *app_, [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
+    makeProgram(
+        store_, Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale},
+        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
     windows_.resize(windowSet_->size());
-    driver_.perform([this] { app_->run(); });
+    runProgram();
 }
 
 int WinShell::run() {
@@ -192,13 +187,6 @@ void WinShell::follow(size_t i, bool visible) {
     window(i).showAsAsked();
 }
 
-void WinShell::key(Form& form, bool down, uint16_t key, uint32_t mods) {
-    input(keyLine(down, form, key, mods), [&] {
-        if (down) form.keyDown(key, mods);
-        else form.keyUp(key, mods);
-    });
-}
-
 void WinShell::present() {
     app_->repaintAll();
     for (auto& w : windows_)
@@ -227,19 +215,10 @@ HWND WinShell::ownerForBoxes() const {
     return nullptr;
 }
 
-void WinShell::playRecording(std::string_view name, uint16_t flags) {
-    if (driver_.soundOn()) playWave(name, flags);
-}
+void WinShell::play(std::string_view name, uint16_t flags) { playWave(name, flags); }
 
 void WinShell::openUrl(std::string_view url) {
     ShellExecuteW(ownerForBoxes(), L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
-void WinShell::endProgram(int exitCode) {
-    driver_.programEnding(exitCode);
-    // At once: the highscore list is already in the registry.
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }
 
 }  // namespace wuselix

@@ -13,11 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Driver.h"
-#include "shell/WindowSet.h"
-#include "support/GlyphTextRenderer.h"
-#include "toolkit/Host.h"
-#include "toolkit/ModalBox.h"
+#include "shell/PortHost.h"
 #include "win/TaskbarEntry.h"
 #include "win/Window.h"
 
@@ -27,7 +23,7 @@ class Form;
 class FormWindow;
 class Wusel;
 
-class WinShell : public Host, private Platform {
+class WinShell : public PortHost {
 public:
     explicit WinShell(ScoreStore& store);
     ~WinShell() override;
@@ -36,10 +32,6 @@ public:
     void start();
     // The message loop; returns only if the loop ends without the program ending itself.
     int run();
-    void input(std::string_view line, const std::function<void()>& fn) { driver_.input(line, fn); }
-    void key(Form& form, bool down, uint16_t key, uint32_t mods);
-    Driver& driver() { return driver_; }
-    Wusel& app() { return *app_; }
     // The window a box belongs to: the active one of the program, else the game window.
     HWND ownerForBoxes() const;
     // The native window of form, null before it was first shown.
@@ -47,10 +39,8 @@ public:
     // The window that owns form's: the taskbar entry, or for a side window the game window.
     HWND ownerOf(const Form& form);
     HWND taskbarEntry() const { return taskbar_->hwnd(); }
-    // Paints what is pending in every window now; the frames painted so far.
+    // Paints what is pending in every window now.
     void paintNow();
-    int64_t framesPainted() const { return frames_; }
-    void countFrame() { ++frames_; }
     // Sees every message of the loop first; true swallows it (a replay takes the input).
     std::function<bool(const MSG&)> messageFilter;
     // The font of the native controls, at a whole factor.
@@ -58,15 +48,7 @@ public:
     // The check mark beside the caption of an OK button, at a whole factor.
     HICON okGlyph(int scale);
 
-    // Host
-    void showMessage(std::string_view text) override;
-    void showError(std::string_view text) override;
-    bool confirm(std::string_view question) override;
-    std::optional<std::string> inputBox(std::string_view caption, std::string_view prompt,
-                                        std::string_view initial) override;
-    void playRecording(std::string_view name, uint16_t flags) override;
     void openUrl(std::string_view url) override;
-    [[noreturn]] void endProgram(int exitCode) override;
 
 private:
     // The hidden window whose timer is the one wake-up.
@@ -90,21 +72,18 @@ private:
     void follow(size_t i, bool visible);
     bool taken(const MSG& msg);  // a key the window of a control takes before the control
     static void runWithoutInput(std::chrono::milliseconds ms);
-    // Shows a message or question box; the index of the button chosen.
-    int runBox(const ModalBox& facts, BoxKind kind);
+    // A message or question box (Boxes.cpp), an input box (InputBox.cpp).
+    std::unique_ptr<PortBox> makeBox(const ModalBox& facts) override;
+    std::unique_ptr<PortBox> makeInputBox(const ModalBox& facts);
+    void play(std::string_view name, uint16_t flags) override;
 
     ScoreStore& store_;
-    GlyphTextRenderer text_;
-    Driver driver_{*this};
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TaskbarEntry> taskbar_;
-    std::unique_ptr<Wusel> app_;
-    std::unique_ptr<WindowSet> windowSet_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::map<int, HFONT> fonts_;      // by factor
     std::map<int, HICON> okGlyphs_;  // by factor
     LARGE_INTEGER frequency_{};
-    int64_t frames_ = 0;
 };
 
 }  // namespace wuselix
