@@ -103,7 +103,14 @@ datei() {
 parecord --latency-msec=20 --device=testsink.monitor --file-format=wav "$work/sound.wav" &
 recorder=$!
 start
-sleep 4  # the intro plays its looping music and reveals the maker's name
+# The intro plays its looping music from its first moment and reveals the maker's name; the
+# window is there before Wine's first frame, so the reveal is what tells it has begun.
+for _ in $(seq 100); do
+    shot intro
+    (($(count intro FF0000 0 0 $((300 * s)) $((100 * s))) > 0)) && break
+    sleep 0.1
+done
+sleep 3
 shot intro
 check "the intro is black and covers the screen" test "$(pixel intro 1000 900)" = 000000
 check "the maker's name is being revealed in red, by the screen's factor from the top-left" \
@@ -117,13 +124,14 @@ check "  and one taskbar entry, the program's, not the game window's \"Level 1\"
 
 kill -INT "$recorder"
 wait "$recorder" 2>/dev/null
-# Wine hands the game's sound calls to its PulseAudio driver: the music loops for the four
-# seconds of the intro and stops at Esc, one loud stretch.
+# Wine hands the game's sound calls to its PulseAudio driver: the music loops for the three
+# seconds and more of the intro and stops at Esc, one loud stretch longer than one play of
+# START (2.37 s).
 mapfile -t heard < <(segments "$work/sound.wav")
 read -r _ music _ <<<"${heard[0]:-0 0 0}"
 echo "     sound: ${#heard[@]} stretches, the first ${music} ms long"
 check "the intro's music reaches the sound server, looped, and stops at Esc" \
-    test "${#heard[@]}" -eq 1 -a "$music" -gt 3000 -a "$music" -lt 6500
+    test "${#heard[@]}" -eq 1 -a "$music" -gt 2500 -a "$music" -lt 6500
 shot title
 check "the title screen covers the maze" test "$(pixel title $((X + 180 * s)) $((top + 228 * s)))" = 000000
 
