@@ -47,8 +47,8 @@ struct Game {
 
 void PlayerTick(benchmark::State& state) {
     Game g;
-    for (Timer* t : {g.form.Timer1, g.form.Timer2, g.form.Timer3, g.form.Timer6, g.form.Timer7,
-                     g.form.Timer9, g.form.FormT})
+    for (Timer* t : {g.form.Timer1, g.form.Timer2, g.form.Timer3, g.form.Timer6, g.form.Timer7, g.form.Timer9,
+                     g.form.FormT})
         t->setEnabled(false);
     g.form.Timer1Timer();  // the first tick creates the saved background
     // Walk up and down the free lane on the right; nothing is eaten there.

@@ -30,7 +30,8 @@ double along(double t, Knots knots) {
 void stroke(Art& a, double x0, double y0, double x1, double y1, double radius, Pixel p) {
     const double dx = x1 - x0, dy = y1 - y0, len2 = dx * dx + dy * dy;
     for (int y = static_cast<int>(std::min(y0, y1) - radius) - 1; y <= std::max(y0, y1) + radius + 1; ++y)
-        for (int x = static_cast<int>(std::min(x0, x1) - radius) - 1; x <= std::max(x0, x1) + radius + 1; ++x) {
+        for (int x = static_cast<int>(std::min(x0, x1) - radius) - 1; x <= std::max(x0, x1) + radius + 1;
+             ++x) {
             const double px = x + 0.5 - x0, py = y + 0.5 - y0;
             const double t = len2 == 0 ? 0 : std::clamp((px * dx + py * dy) / len2, 0.0, 1.0);
             const double ex = px - t * dx, ey = py - t * dy;
@@ -67,8 +68,8 @@ Art crocPicture(int pose) {
         }
 
     // The body: its half width along the length, the tail swaying against the legs.
-    const Knots halfWidth{{0, 1.0},  {10, 2.1}, {26, 3.8}, {33, 6.2}, {44, 7.2}, {54, 6.8},
-                          {60, 4.6}, {63, 5.6}, {66, 5.4}, {72, 4.4}, {79, 3.6}, {81, 2.8}, {83, 1.2}};
+    const Knots halfWidth{{0, 1.0},  {10, 2.1}, {26, 3.8}, {33, 6.2}, {44, 7.2}, {54, 6.8}, {60, 4.6},
+                          {63, 5.6}, {66, 5.4}, {72, 4.4}, {79, 3.6}, {81, 2.8}, {83, 1.2}};
     const auto centre = [&](double y) {
         const double t = std::max(0.0, 1.0 - y / 30.0);
         return kMid - swing * 2.5 * t * t;

@@ -24,8 +24,13 @@ Art bombPicture() {
                  "....nnnfn....",
                  "....nMMMn....",
              },
-             {{'r', 0xFF5020}, {'o', 0xFFA020}, {'Y', 0xFFF040}, {'W', 0xFFFFFF},
-              {'f', 0xC8A070}, {'n', 0x2A2C34}, {'M', 0x9AA0AA}});
+             {{'r', 0xFF5020},
+              {'o', 0xFFA020},
+              {'Y', 0xFFF040},
+              {'W', 0xFFFFFF},
+              {'f', 0xC8A070},
+              {'n', 0x2A2C34},
+              {'M', 0x9AA0AA}});
     return a;
 }
 
@@ -84,10 +89,14 @@ Art exitPicture() {
             const double d = std::sqrt(dx * dx + dy * dy);
             if (d > 9.8) continue;
             Pixel p;
-            if (d > 8.8) p = 0x0A4A70;        // dark rim
-            else if (d > 7.6) p = 0x40E8FF;   // glowing ring
-            else if (d < 1.8) p = 0xFFFFFF;   // bright heart
-            else if (d < 3.2) p = 0xB8ECFF;
+            if (d > 8.8)
+                p = 0x0A4A70;  // dark rim
+            else if (d > 7.6)
+                p = 0x40E8FF;  // glowing ring
+            else if (d < 1.8)
+                p = 0xFFFFFF;  // bright heart
+            else if (d < 3.2)
+                p = 0xB8ECFF;
             else {
                 // Three arms winding in towards the heart.
                 const double turn = std::atan2(dy, dx) / (2.0 * std::numbers::pi);

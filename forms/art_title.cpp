@@ -40,7 +40,8 @@ Lettering letterShape(std::string_view word, int scale) {
     l.shape = blankArt(width * scale, height * scale);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (mask.pixel(x, y)) fillRect(l.shape, x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, 0xFFFFFF);
+            if (mask.pixel(x, y))
+                fillRect(l.shape, x * scale, y * scale, (x + 1) * scale, (y + 1) * scale, 0xFFFFFF);
     return l;
 }
 

@@ -86,8 +86,8 @@ Signal autsch(size_t samples, double rate) {
             phase -= std::floor(phase);
             const double glottis = 1.0 - 2.0 * phase;  // a falling saw is rich in harmonics
             const double voice = f1.step(glottis, lerp(850.0, 380.0, u), 110.0, rate) * 1.0 +
-                                 f2.step(glottis, lerp(1250.0, 820.0, u), 130.0, rate) * 0.7 +
-                                 f3.step(glottis, 2600.0, 200.0, rate) * 0.25;
+                f2.step(glottis, lerp(1250.0, 820.0, u), 130.0, rate) * 0.7 +
+                f3.step(glottis, 2600.0, 200.0, rate) * 0.25;
             const double env = edges(t, vowelEnd, 0.025, 0.30) * (1.0 - 0.35 * u);
             out[i] += voice * env;
         }
@@ -143,8 +143,7 @@ Signal leben(size_t samples, double rate) {
         if (t < chordStart) {
             const size_t k = static_cast<size_t>(t / stepLength);
             const double s = t - static_cast<double>(k) * stepLength;
-            v = chime(noteHz(steps[k]) * s, 4) * edges(s, stepLength, 0.005, 0.02) *
-                std::exp(-s / 0.25);
+            v = chime(noteHz(steps[k]) * s, 4) * edges(s, stepLength, 0.005, 0.02) * std::exp(-s / 0.25);
         } else {
             const double s = t - chordStart;
             // A gentle vibrato: the time base sways by 0.4 % at 5.5 Hz.
@@ -173,8 +172,8 @@ Signal start(size_t samples, double rate) {
             const double hz = cycles / length;
             for (size_t i = from; i < to; ++i) {
                 const double s = static_cast<double>(i - from) / rate;
-                out[i] += level * chime(hz * s, harmonics) * edges(s, length, 0.004, 0.02) *
-                          std::exp(-s / decay);
+                out[i] +=
+                    level * chime(hz * s, harmonics) * edges(s, length, 0.004, 0.02) * std::exp(-s / decay);
             }
         }
     };
@@ -199,9 +198,7 @@ void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int b = 0; b < bytes; ++b) out.push_back(static_cast<uint8_t>(value >> (8 * b)));
 }
 
-void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
-    out.insert(out.end(), tag, tag + 4);
-}
+void putTag(std::vector<uint8_t>& out, const char (&tag)[5]) { out.insert(out.end(), tag, tag + 4); }
 
 // The canonical RIFF WAVE image: RIFF header, a 16-byte "fmt " chunk, the "data" chunk.
 std::vector<uint8_t> waveImage(const std::vector<uint8_t>& pcm, uint32_t rate) {
@@ -230,8 +227,7 @@ struct Made {
     std::vector<uint8_t> image;
 };
 
-Made make(const std::string& name, size_t fileBytes, uint32_t rate,
-          Signal (*voice)(size_t, double)) {
+Made make(const std::string& name, size_t fileBytes, uint32_t rate, Signal (*voice)(size_t, double)) {
     const size_t samples = fileBytes - kHeaderBytes;
     const std::vector<uint8_t> pcm =
         voice ? toPcm8(voice(samples, rate)) : std::vector<uint8_t>(samples, 128);

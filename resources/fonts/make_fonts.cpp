@@ -53,11 +53,11 @@ struct Wanted {
 };
 constexpr Wanted kWanted[] = {
     {"MS Sans Serif", -11, false, false, true},  // the windows' default, the names, "Start"
-    {"MS Sans Serif", -13, false, false},  // blockade countdown, pause sign
-    {"MS Sans Serif", -13, false, true},   // the credit lines
-    {"MS Sans Serif", -32, false, false},  // lives and score
-    {"Marlett", -27, true, false},         // key caps on the help window
-    {"Marlett", -11, true, false},         // arrows on the key caps
+    {"MS Sans Serif", -13, false, false},        // blockade countdown, pause sign
+    {"MS Sans Serif", -13, false, true},         // the credit lines
+    {"MS Sans Serif", -32, false, false},        // lives and score
+    {"Marlett", -27, true, false},               // key caps on the help window
+    {"Marlett", -11, true, false},               // arrows on the key caps
     {"Marlett", -13, true, false},
     {"Lucida Sans Unicode", 50, false, false},  // the intro's texts
 };
@@ -136,7 +136,7 @@ public:
         }
         if (FT_New_Face(lib_, file.c_str(), 0, &face_)) throw std::runtime_error("cannot open " + file);
         symbol_ = FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0 &&
-                  FT_Select_Charmap(face_, FT_ENCODING_MS_SYMBOL) == 0;
+            FT_Select_Charmap(face_, FT_ENCODING_MS_SYMBOL) == 0;
         emboldenFace_ = w.bold && !(face_->style_flags & FT_STYLE_FLAG_BOLD);
         if (strike) {
             FT_Select_Size(face_, *strike);
@@ -166,7 +166,8 @@ public:
                     ascent_ = sansSerifAscent(b.cell);
                 }
         underlineTop_ = ascent_ - static_cast<int>(std::lround(em * face_->underline_position / upem));
-        underlineThickness_ = std::max(1, static_cast<int>(std::lround(em * face_->underline_thickness / upem)));
+        underlineThickness_ =
+            std::max(1, static_cast<int>(std::lround(em * face_->underline_thickness / upem)));
         strength_ = static_cast<FT_Pos>(std::lround(em * 64 / 24));
     }
     // A face helping out `primary` with the characters it lacks: its whole height (ascent
@@ -221,8 +222,7 @@ private:
         b.grid = Grid{width, height, std::vector<uint8_t>(static_cast<size_t>(width * height))};
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                if (x == 0 || y == 0 || x == width - 1 || y == height - 1)
-                    b.grid.at(x, y) = 1;
+                if (x == 0 || y == 0 || x == width - 1 || y == height - 1) b.grid.at(x, y) = 1;
         return b;
     }
 
@@ -316,8 +316,8 @@ std::string cString(const char* s) { return std::string("\"") + s + "\""; }
 class StrikeWriter {
 public:
     void add(const Baked& b, std::ostream& records) {
-        records << b.left << ", " << b.top << ", " << b.grid.width << ", " << b.grid.height << ", " << b.advance
-                << ", " << size_ << "}";
+        records << b.left << ", " << b.top << ", " << b.grid.width << ", " << b.grid.height << ", "
+                << b.advance << ", " << size_ << "}";
         const int pitch = (b.grid.width + 7) / 8;
         for (int y = 0; y < b.grid.height; ++y)
             for (int byte = 0; byte < pitch; ++byte) {
@@ -368,7 +368,8 @@ int main(int argc, char** argv) {
             size_t extras = 0;
             if (w.names) {
                 std::vector<std::unique_ptr<Font>> helpers;
-                for (const std::string& file : fallbacks) helpers.push_back(std::make_unique<Font>(lib, file, font));
+                for (const std::string& file : fallbacks)
+                    helpers.push_back(std::make_unique<Font>(lib, file, font));
                 out << "constexpr Extra kExtras" << n << "[] = {\n";
                 for (const Range& r : kNameRanges)
                     for (unsigned cp = r.first; cp <= r.last; ++cp) {
@@ -387,7 +388,8 @@ int main(int argc, char** argv) {
             strikes << "    {" << cString(w.name) << ", " << w.height << ", " << w.bold << ", " << w.italic
                     << ", " << font.ascent() << ", " << font.cell() << ", " << font.underlineTop() << ", "
                     << font.underlineThickness() << ", kGlyphs" << n << ", kBits" << n << ", "
-                    << (extras ? "kExtras" + std::to_string(n) : std::string("nullptr")) << ", " << extras << "},\n";
+                    << (extras ? "kExtras" + std::to_string(n) : std::string("nullptr")) << ", " << extras
+                    << "},\n";
             ++n;
         }
     } catch (const std::exception& e) {
@@ -395,7 +397,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     out << "}  // namespace\n\nextern const Strike kStrikes[] = {\n"
-        << strikes.str() << "};\nextern const size_t kStrikeCount = " << n << ";\n\n}  // namespace wuselix::fontdata\n";
+        << strikes.str() << "};\nextern const size_t kStrikeCount = " << n
+        << ";\n\n}  // namespace wuselix::fontdata\n";
     FT_Done_FreeType(lib);
     std::ofstream file(argv[3], std::ios::binary);
     file << out.str();

@@ -6,8 +6,8 @@ namespace wuselix {
 
 QImage appIconImage(int size) {
     const Surface s = forms::appIcon(size);
-    QImage image = QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(),
-                          s.width() * 4, QImage::Format_RGB32)
+    QImage image = QImage(reinterpret_cast<const uchar*>(s.data()), s.width(), s.height(), s.width() * 4,
+                          QImage::Format_RGB32)
                        .convertToFormat(QImage::Format_ARGB32);
     // The drawing uses black only outside the tile.
     for (int y = 0; y < image.height(); ++y)

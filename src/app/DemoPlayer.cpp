@@ -20,8 +20,9 @@ DemoPlayer::DemoPlayer(Replay& replay, Shell& shell) : ReplayStage(replay, shell
 void DemoPlayer::showFrame() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 bool DemoPlayer::snapshot(const Form& form, const std::string& path) {
-    return shell_.shownPixels(form).convertToFormat(QImage::Format_RGB888).save(QString::fromStdString(path),
-                                                                                "PPM");
+    return shell_.shownPixels(form)
+        .convertToFormat(QImage::Format_RGB888)
+        .save(QString::fromStdString(path), "PPM");
 }
 
 bool DemoPlayer::eventFilter(QObject* watched, QEvent* e) {
@@ -36,10 +37,8 @@ bool DemoPlayer::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-        return swallows(Input::other);
-    default:
-        return false;
+    case QEvent::Wheel: return swallows(Input::other);
+    default: return false;
     }
 }
 

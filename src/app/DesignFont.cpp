@@ -23,7 +23,8 @@ void useDesignFont() {
     // apart: there the outlines of fonts-wine's Tahoma, of the same width, take its place
     // at the scaled size.
     const bool scaled = qApp->devicePixelRatio() != 1.0;
-    const QString family = familyOf(scaled ? WUSELIX_WINE_FONTS "/tahoma.ttf" : WUSELIX_WINE_FONTS "/ms_sans_serif.ttf");
+    const QString family =
+        familyOf(scaled ? WUSELIX_WINE_FONTS "/tahoma.ttf" : WUSELIX_WINE_FONTS "/ms_sans_serif.ttf");
     if (family.isEmpty()) return;
     QFont font(family);
     font.setPixelSize(scaled ? 11 : 13);

@@ -117,7 +117,8 @@ void Shell::start() {
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     makeProgram(
         *store_, Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height()),
-        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { bringToFront(window(i)); });
+        [this](size_t i, bool visible) { follow(i, visible); },
+        [this](size_t i) { bringToFront(window(i)); });
     windows_.resize(windowSet_->size());
     runProgram();
 }
@@ -149,7 +150,8 @@ QWidget& Shell::window(size_t i) {
 void Shell::follow(size_t i, bool visible) {
     if (!visible) {
         if (!windows_[i]) return;
-        if (windowSet_->kind(i) == WindowKind::Intro) return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
+        if (windowSet_->kind(i) == WindowKind::Intro)
+            return static_cast<SurfaceView&>(*windows_[i]).hideForGood();
         windows_[i]->hide();
         return;
     }
@@ -181,10 +183,12 @@ void Shell::present() {
     for (auto& window : windows_) {
         QWidget* w = window.get();
         if (!w || !w->isVisible()) continue;
-        if (auto* side = dynamic_cast<SideWindow*>(w)) side->sync();
+        if (auto* side = dynamic_cast<SideWindow*>(w))
+            side->sync();
         else if (auto* game = dynamic_cast<QMainWindow*>(w))
             static_cast<SurfaceView*>(game->centralWidget())->refresh();
-        else static_cast<SurfaceView*>(w)->refresh();
+        else
+            static_cast<SurfaceView*>(w)->refresh();
     }
     for (size_t i : windowSet_->retitled())  // the game window's caption follows the level
         if (windows_[i]) windows_[i]->setWindowTitle(qs(windowSet_->title(i)));
@@ -228,9 +232,10 @@ std::unique_ptr<PortBox> Shell::makeBox(const ModalBox& facts) {
     // Yes and No keep their order under every desktop's button layout.
     const bool yesNo = facts.buttons.size() == 2;
     for (const std::string& caption : facts.buttons)
-        buttons.push_back(box->addButton(qs(caption), !yesNo          ? QMessageBox::AcceptRole
-                                                      : buttons.empty() ? QMessageBox::YesRole
-                                                                        : QMessageBox::NoRole));
+        buttons.push_back(box->addButton(qs(caption),
+                                         !yesNo                ? QMessageBox::AcceptRole
+                                             : buttons.empty() ? QMessageBox::YesRole
+                                                               : QMessageBox::NoRole));
     box->setDefaultButton(buttons.front());  // Enter takes the first, Esc the last
     box->setEscapeButton(buttons.back());
     // QMessageBox sizes itself to its text alone; a spacer across its grid widens it.

@@ -47,8 +47,8 @@ private:
     void armWakeUp(std::optional<int64_t> inMs) override;
     void present() override;
 
-    QWidget& window(size_t i);              // the desktop window of core window i
-    void follow(size_t i, bool visible);    // shows or hides it as the core window is
+    QWidget& window(size_t i);            // the desktop window of core window i
+    void follow(size_t i, bool visible);  // shows or hides it as the core window is
     QWidget* parentForBoxes() const;
     void bringToFront(QWidget& w);
 

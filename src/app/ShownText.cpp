@@ -17,7 +17,9 @@ QString shownText(std::string_view text) {
     const std::string_view head = text.substr(0, kMaxBytes);
     const std::string_view tail = cut ? text.substr(text.size() - 4 * kLineEnds) : std::string_view();
     QStringList lines = QString::fromUtf8(head.data(), static_cast<qsizetype>(head.size())).split(u'\n');
-    if (cut) lines.back() += kEllipsis + QString::fromUtf8(tail.data(), static_cast<qsizetype>(tail.size())).right(kLineEnds);
+    if (cut)
+        lines.back() +=
+            kEllipsis + QString::fromUtf8(tail.data(), static_cast<qsizetype>(tail.size())).right(kLineEnds);
     if (lines.size() > kMaxLines) {
         lines.resize(kMaxLines);
         lines.back() = kEllipsis;

@@ -97,7 +97,9 @@ void SoundPlayer::contextChanged(pa_context* context, void* self) {
     player.out_ = out;
 }
 
-void SoundPlayer::streamWants(pa_stream*, size_t bytes, void* self) { static_cast<SoundPlayer*>(self)->feed(bytes); }
+void SoundPlayer::streamWants(pa_stream*, size_t bytes, void* self) {
+    static_cast<SoundPlayer*>(self)->feed(bytes);
+}
 
 void SoundPlayer::feed(size_t bytes) {
     fed_ = stream_.sounding();

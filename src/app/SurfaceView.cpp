@@ -86,8 +86,8 @@ void SurfaceView::keyReleaseEvent(QKeyEvent* e) {
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QRect t = target();
-    Control* c = controlAtShown(form_, Rect::ofSize(t.x(), t.y(), t.width(), t.height()), int(e->position().x()),
-                                int(e->position().y()));
+    Control* c = controlAtShown(form_, Rect::ofSize(t.x(), t.y(), t.width(), t.height()),
+                                int(e->position().x()), int(e->position().y()));
     if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
 }
 

@@ -44,7 +44,7 @@ private:
     Form& form_;
     Shell& shell_;
     Scaling scaling_;
-    QImage image_;  // the surface's own pixels, shared, never copied
+    QImage image_;              // the surface's own pixels, shared, never copied
     std::vector<int> columns_;  // the surface column of each window column of the piece
     int64_t paintedRects_ = 0, paintedPixels_ = 0;
 };

@@ -33,8 +33,11 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext&, const QString& 
         return;
     }
     const char* display = std::getenv("DISPLAY");
-    if (display && *display) std::fprintf(stderr, "wuselix: no display could be opened at DISPLAY=%s\n", display);
-    else std::fputs("wuselix: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+    if (display && *display)
+        std::fprintf(stderr, "wuselix: no display could be opened at DISPLAY=%s\n", display);
+    else
+        std::fputs("wuselix: no display could be opened: neither DISPLAY nor WAYLAND_DISPLAY is set\n",
+                   stderr);
     std::fflush(nullptr);
     std::_Exit(1);
 }
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     shell.useStore(program.choose(shell.store()));
     program.listen(shell.driver());
     shell.start();
-    program.begin(shell.app(), [&shell](Replay& replay) { return std::make_unique<DemoPlayer>(replay, shell); });
+    program.begin(shell.app(),
+                  [&shell](Replay& replay) { return std::make_unique<DemoPlayer>(replay, shell); });
     return QApplication::exec();
 }

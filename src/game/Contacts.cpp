@@ -124,8 +124,7 @@ void TForm1::EndGame(std::string_view text) {
     Notiz1->Byte2 = 0;
     p45->setBounds(136, 232, p45->Width(), p45->Height());
     app_.message(text);
-    for (Control* c : std::initializer_list<Control*>{Label3, Shape5, Label9, Wuselix, ver})
-        c->Show();
+    for (Control* c : std::initializer_list<Control*>{Label3, Shape5, Label9, Wuselix, ver}) c->Show();
     Punkte->Hide();
     Leben->Hide();
     EnterHighscore();

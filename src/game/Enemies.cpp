@@ -6,9 +6,8 @@
 
 namespace wuselix {
 
-void TForm1::MoveEnemy(int32_t& x, int32_t& y, int32_t& oldX, int32_t& oldY, int32_t& dx,
-                       int32_t& dy, int32_t frame, std::unique_ptr<Surface>& under, int32_t firstX,
-                       int32_t firstY) {
+void TForm1::MoveEnemy(int32_t& x, int32_t& y, int32_t& oldX, int32_t& oldY, int32_t& dx, int32_t& dy,
+                       int32_t frame, std::unique_ptr<Surface>& under, int32_t firstX, int32_t firstY) {
     SpriteSlot slot(x, y, oldX, oldY, under, 15, 15);
     Surface& window = *surface();
     slot.restoreAndSave(window, [&] {
@@ -38,13 +37,13 @@ void TForm1::MoveEnemy(int32_t& x, int32_t& y, int32_t& oldX, int32_t& oldY, int
 }
 
 void TForm1::Timer2Timer() {
-    MoveEnemy(Enemy1X, Enemy1Y, Enemy1OldX, Enemy1OldY, Enemy1DX, Enemy1DY, Enemy1Frame,
-              Enemy1Under, 100, 100);
+    MoveEnemy(Enemy1X, Enemy1Y, Enemy1OldX, Enemy1OldY, Enemy1DX, Enemy1DY, Enemy1Frame, Enemy1Under, 100,
+              100);
 }
 
 void TForm1::Timer5Timer() {
-    MoveEnemy(Enemy2X, Enemy2Y, Enemy2OldX, Enemy2OldY, Enemy2DX, Enemy2DY, Enemy2Frame,
-              Enemy2Under, 33, 333);
+    MoveEnemy(Enemy2X, Enemy2Y, Enemy2OldX, Enemy2OldY, Enemy2DX, Enemy2DY, Enemy2Frame, Enemy2Under, 33,
+              333);
 }
 
 void TForm1::FormTimer() {
@@ -64,8 +63,8 @@ void TForm1::Timer6Timer() {
     // That one coordinate of that enemy goes back to its start value.
     const bool first = which == 1, horizontal = axis == 1;
     int32_t& coordinate = first ? (horizontal ? Enemy1X : Enemy1Y) : (horizontal ? Enemy2X : Enemy2Y);
-    coordinate = first ? (horizontal ? Enemy1StartX : Enemy1StartY)
-                       : (horizontal ? Enemy2StartX : Enemy2StartY);
+    coordinate =
+        first ? (horizontal ? Enemy1StartX : Enemy1StartY) : (horizontal ? Enemy2StartX : Enemy2StartY);
 }
 
 }  // namespace wuselix

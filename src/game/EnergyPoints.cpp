@@ -32,8 +32,7 @@ void TForm1::Win(bool stopSteering) {
 }
 
 void TForm1::CheckAnchorBonus() {
-    if (!BoxesMeet(PlayerX, PlayerY, 15, 15, AnchorX, AnchorY, 29, 47) || AnchorBonusPending == 0)
-        return;
+    if (!BoxesMeet(PlayerX, PlayerY, 15, 15, AnchorX, AnchorY, 29, 47) || AnchorBonusPending == 0) return;
     Punkte->Tag = wrapAdd(Punkte->Tag, 1);
     showTag(*Punkte, "Punkte:");
     AnchorBonusPending = 0;

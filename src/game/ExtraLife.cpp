@@ -8,10 +8,14 @@ void TForm1::Timer9Timer() {
     Notiz1->Byte1 = static_cast<uint8_t>(Notiz1->Byte1 + 1);
     if (Notiz1->Byte1 == 16) {
         std::string& s = Notiz1->String1;
-        if (s == "LX") s = "LX2";
-        else if (s == "LX2") s = "LX3";
-        else if (s == "LX3") s = "LX4";
-        else if (s == "LX4") s = "LX";
+        if (s == "LX")
+            s = "LX2";
+        else if (s == "LX2")
+            s = "LX3";
+        else if (s == "LX3")
+            s = "LX4";
+        else if (s == "LX4")
+            s = "LX";
         Notiz1->Byte1 = 1;
     }
     // The game only ever names the four letters; a name written by hand that finds no

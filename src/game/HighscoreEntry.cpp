@@ -87,8 +87,8 @@ void TForm1::EnterHighscore() {
     const std::optional<StoreFailure> failure =
         app_.store.update([&](ScoreValues& values) { fresh = place(values, score, record); });
     if (failure && !failure->kept.empty())
-        app_.error("Die Highscoreliste konnte nicht ganz gelesen werden: " + failure->where + " (" + failure->reason +
-                   "). Sie ist unverändert als " + failure->kept + " aufbewahrt.");
+        app_.error("Die Highscoreliste konnte nicht ganz gelesen werden: " + failure->where + " (" +
+                   failure->reason + "). Sie ist unverändert als " + failure->kept + " aufbewahrt.");
     else if (failure) {
         app_.error("Die Highscoreliste konnte nicht gespeichert werden: " + failure->where + " (" +
                    failure->reason + ")");

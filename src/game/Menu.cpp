@@ -37,8 +37,7 @@ void TForm1::Turbo1Click() {
     Turbo1->Checked = !Turbo1->Checked;
     // Switching off sets round values; the designer's 60, 99, 102 and 97 ms never come back.
     const int32_t interval = Turbo1->Checked ? 10 : 100;
-    for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer10, FormT})
-        t->setInterval(interval);
+    for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer10, FormT}) t->setInterval(interval);
     Timer6->setInterval(Turbo1->Checked ? 10 : 50);
 }
 

@@ -13,12 +13,11 @@ namespace {
 constexpr uint16_t kP = 'P';
 
 struct Move {
-    int32_t dx, dy;      // direction, multiplied by the step size
-    int32_t frame;       // normal frame
-    int32_t slowFrame;   // frame while slowed
+    int32_t dx, dy;     // direction, multiplied by the step size
+    int32_t frame;      // normal frame
+    int32_t slowFrame;  // frame while slowed
 };
-constexpr Move kUpMove{0, -1, 3, 6}, kDownMove{0, 1, 3, 6}, kLeftMove{-1, 0, 5, 7},
-    kRightMove{1, 0, 4, 8};
+constexpr Move kUpMove{0, -1, 3, 6}, kDownMove{0, 1, 3, 6}, kLeftMove{-1, 0, 5, 7}, kRightMove{1, 0, 4, 8};
 
 // The move of an arrow key; "Schwer" turns every key a quarter turn clockwise.
 const Move* moveFor(uint16_t key, bool hard) {
@@ -72,8 +71,7 @@ void TForm1::FormKeyUp(uint16_t key, uint32_t shift) {
         if (!Label2->Visible()) {
             Label2->Show();
             FreezePass(8);
-            for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
-                t->setEnabled(false);
+            for (Timer* t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7}) t->setEnabled(false);
         } else {
             // The pause key resumes a fixed set, whatever ran before.
             Label2->Hide();

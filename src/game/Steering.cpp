@@ -16,8 +16,7 @@ bool TForm1::touchesObstacle(int32_t x, int32_t y) const {
     // Visibility is read at every test: which walls stand changes with the level.
     for (int32_t n = 1; n <= 25; ++n)
         if (BoxMeetsShape(x, y, 15, 15, shapeNamed('G', n))) return true;
-    return BoxMeetsShape(x, y, 15, 15, get<Shape>("f1")) ||
-           BoxMeetsShape(x, y, 15, 15, get<Shape>("f2"));
+    return BoxMeetsShape(x, y, 15, 15, get<Shape>("f1")) || BoxMeetsShape(x, y, 15, 15, get<Shape>("f2"));
 }
 
 void TForm1::Steer(int32_t sx, int32_t sy, int32_t& dx, int32_t& dy, bool lookAhead) const {
@@ -28,28 +27,40 @@ void TForm1::Steer(int32_t sx, int32_t sy, int32_t& dx, int32_t& dy, bool lookAh
     if (px > sx && py > sy) {
         // Right and below at equal distances gets no step: the rule breaks no tie there,
         // and the runaway point's standstill on that diagonal depends on it.
-        if (distX > distY) dx = 3;
-        else if (distX < distY) dy = 3;
+        if (distX > distY)
+            dx = 3;
+        else if (distX < distY)
+            dy = 3;
     } else if (px < sx && py < sy) {
-        if (distX > distY) dx = -3;
-        else dy = -3;
+        if (distX > distY)
+            dx = -3;
+        else
+            dy = -3;
     } else if (px < sx && py > sy) {
-        if (distX < distY) dy = 3;
-        else dx = -3;
+        if (distX < distY)
+            dy = 3;
+        else
+            dx = -3;
     } else if (px > sx && py < sy) {
-        if (distX < distY) dy = -3;
-        else dx = 3;
+        if (distX < distY)
+            dy = -3;
+        else
+            dx = 3;
     }
     if (!lookAhead) return;
     if (touchesObstacle(wrapAdd(sx, dx), sy)) {
         dx = 0;
-        if (py > sy) dy = 3;
-        else if (py < sy) dy = -3;
+        if (py > sy)
+            dy = 3;
+        else if (py < sy)
+            dy = -3;
     }
     if (touchesObstacle(sx, wrapAdd(sy, dy))) {
         dy = 0;
-        if (px > sx) dx = 3;
-        else if (px < sx) dx = -3;
+        if (px > sx)
+            dx = 3;
+        else if (px < sx)
+            dx = -3;
     }
 }
 

@@ -9,8 +9,7 @@
 
 namespace wuselix {
 
-TForm1::TForm1(Application& app)
-    : Form("Form1", app.scheduler, app.text, 568, 414, true), app_(app) {
+TForm1::TForm1(Application& app) : Form("Form1", app.scheduler, app.text, 568, 414, true), app_(app) {
     Caption = "Level 1";
     BackColor = clBlack;
     HasMenu = true;
@@ -53,16 +52,15 @@ void TForm1::buildComponents() {
         return &list;
     };
     ImageList1 = imageList("ImageList1", 15, 15,
-                           {"enemy.left", "enemy.right", "enemy.front", "player.updown",
-                            "player.right", "player.left", "player.sick.updown",
-                            "player.sick.left", "player.sick.right"});
+                           {"enemy.left", "enemy.right", "enemy.front", "player.updown", "player.right",
+                            "player.left", "player.sick.updown", "player.sick.left", "player.sick.right"});
     ImageList2 = imageList("ImageList2", 24, 83, {"croc.0", "croc.1"});
-    ImageList3 = imageList("ImageList3", 50, 10,
-                           {"snake.side.0", "snake.side.1", "snake.side.2", "snake.side.3",
-                            "snake.side.4", "snake.side.5"});
-    ImageList4 = imageList("ImageList4", 10, 50,
-                           {"snake.up.0", "snake.up.1", "snake.up.2", "snake.down.0",
-                            "snake.down.1", "snake.down.2"});
+    ImageList3 = imageList(
+        "ImageList3", 50, 10,
+        {"snake.side.0", "snake.side.1", "snake.side.2", "snake.side.3", "snake.side.4", "snake.side.5"});
+    ImageList4 =
+        imageList("ImageList4", 10, 50,
+                  {"snake.up.0", "snake.up.1", "snake.up.2", "snake.down.0", "snake.down.1", "snake.down.2"});
 
     Scheduler& clock = app_.scheduler;
     auto timer = [&](const char* name, int32_t interval, void (TForm1::*tick)()) {

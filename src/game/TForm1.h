@@ -52,21 +52,19 @@ public:
     //   the window's own Tag  the energy points eaten in this level;
     //   Leben->Tag, Punkte->Tag  the lives and the score their captions show;
     //   Notiz1->Byte2  3 while no game has been played yet (firstGamePending()).
-    Shape *Shape1 = nullptr, *ver = nullptr, *Shape5 = nullptr, *l2 = nullptr, *l4 = nullptr,
-          *p45 = nullptr;
+    Shape *Shape1 = nullptr, *ver = nullptr, *Shape5 = nullptr, *l2 = nullptr, *l4 = nullptr, *p45 = nullptr;
     Picture *Image1 = nullptr, *TorBlau = nullptr, *SchBlau = nullptr, *SchBlauSym = nullptr,
             *Telebim = nullptr, *Wuselix = nullptr;
     PaintBox* L = nullptr;
-    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label9 = nullptr,
-          *Leben = nullptr, *Punkte = nullptr;
-    ImageList *ImageList1 = nullptr, *ImageList2 = nullptr, *ImageList3 = nullptr,
-              *ImageList4 = nullptr;
-    Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr,
-          *Timer5 = nullptr, *Timer6 = nullptr, *FormT = nullptr, *Timer7 = nullptr,
-          *Timer8 = nullptr, *Timer9 = nullptr, *Timer10 = nullptr, *Timer11 = nullptr;
+    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label9 = nullptr, *Leben = nullptr,
+          *Punkte = nullptr;
+    ImageList *ImageList1 = nullptr, *ImageList2 = nullptr, *ImageList3 = nullptr, *ImageList4 = nullptr;
+    Timer *Timer1 = nullptr, *Timer2 = nullptr, *Timer3 = nullptr, *Timer4 = nullptr, *Timer5 = nullptr,
+          *Timer6 = nullptr, *FormT = nullptr, *Timer7 = nullptr, *Timer8 = nullptr, *Timer9 = nullptr,
+          *Timer10 = nullptr, *Timer11 = nullptr;
     MenuItem *datei1 = nullptr, *NeuesSpiel1 = nullptr, *Highscor1 = nullptr, *Ende1 = nullptr,
-             *Optionen1 = nullptr, *sehrleicht1 = nullptr, *Leicht2 = nullptr,
-             *Leicht1 = nullptr, *Schwer1 = nullptr, *Turbo1 = nullptr, *Info1 = nullptr;
+             *Optionen1 = nullptr, *sehrleicht1 = nullptr, *Leicht2 = nullptr, *Leicht1 = nullptr,
+             *Schwer1 = nullptr, *Turbo1 = nullptr, *Info1 = nullptr;
     TNotiz* Notiz1 = nullptr;
 
     int32_t level() const { return Shape1->Tag; }

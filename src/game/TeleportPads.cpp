@@ -9,8 +9,7 @@ void TForm1::CheckTeleportPads() {
         const Shape& pad = shapeNamed('T', n);
         const Shape& to = get<Shape>(pad.Hint);
         // Pads work even though nobody can see them.
-        if (!InsetMeets(PlayerX, PlayerY, 2, 13, pad.Left(), pad.Top(), pad.Width(), pad.Height()))
-            continue;
+        if (!InsetMeets(PlayerX, PlayerY, 2, 13, pad.Left(), pad.Top(), pad.Width(), pad.Height())) continue;
         switch (to.Tag) {  // the destination's exit side
         case 0:
             PlayerX = wrapAdd(wrapAdd(to.Left(), to.Width()), 1);

@@ -14,8 +14,10 @@ void applyAction(Wusel& app, const Command& c) {
     if (v == "keydown" || v == "keyup") {
         const auto key = static_cast<uint16_t>(*number(a[1]));
         const uint32_t mods = a.size() == 3 ? *modifiers(a[2].text) : 0;
-        if (v == "keydown") formAt(0)->keyDown(key, mods);
-        else formAt(0)->keyUp(key, mods);
+        if (v == "keydown")
+            formAt(0)->keyDown(key, mods);
+        else
+            formAt(0)->keyUp(key, mods);
     } else if (v == "click") {
         auto& ctl = dynamic_cast<Control&>(*formAt(0)->find(a[1].text));
         if (ctl.showing() && ctl.Enabled()) ctl.click();  // nobody can click what is not there

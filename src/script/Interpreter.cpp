@@ -69,9 +69,9 @@ struct Interpreter::Verb {
         : name(name), acts(acts), ofRunner(ofRunner), check(check), action(action) {}
 
     std::string_view name;
-    bool acts;  // it acts on the program, so once the program has ended it does nothing
+    bool acts;      // it acts on the program, so once the program has ended it does nothing
     bool ofRunner;  // a check of what only the headless runner keeps: logged boxes and sounds, pixels
-    Check check;  // why the command is malformed, or empty; run before anything runs
+    Check check;    // why the command is malformed, or empty; run before anything runs
     Action action;  // runs the checked command
 };
 

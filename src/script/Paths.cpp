@@ -22,10 +22,14 @@ std::optional<Value> readField(const FieldRef& ref) {
     return std::visit(
         [](auto* p) -> Value {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) return *p;
-            else if constexpr (std::is_same_v<T, bool>) return *p;
-            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>) return bool(*p);
-            else return int64_t{*p};
+            if constexpr (std::is_same_v<T, std::string>)
+                return *p;
+            else if constexpr (std::is_same_v<T, bool>)
+                return *p;
+            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>)
+                return bool(*p);
+            else
+                return int64_t{*p};
         },
         ref);
 }
@@ -34,9 +38,12 @@ bool writeField(const FieldRef& ref, const Value& v) {
     return std::visit(
         [&](auto* p) -> bool {
             using T = std::remove_pointer_t<decltype(p)>;
-            if constexpr (std::is_same_v<T, std::string>) return valueAs(v, *p);
-            else if constexpr (std::is_same_v<T, bool>) return valueAs(v, *p);
-            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>) return false;
+            if constexpr (std::is_same_v<T, std::string>)
+                return valueAs(v, *p);
+            else if constexpr (std::is_same_v<T, bool>)
+                return valueAs(v, *p);
+            else if constexpr (std::is_same_v<T, std::unique_ptr<Surface>>)
+                return false;
             else {
                 auto* n = std::get_if<int64_t>(&v);
                 if (!n || *n < std::numeric_limits<T>::min() || *n > std::numeric_limits<T>::max())
@@ -49,8 +56,8 @@ bool writeField(const FieldRef& ref, const Value& v) {
 }
 
 bool isFormProperty(std::string_view prop) {
-    for (std::string_view p : {"Caption", "Visible", "Tag", "ActiveControl", "Left", "Top", "Width",
-                               "Height", "ClientWidth", "ClientHeight", "Border", "WindowState"})
+    for (std::string_view p : {"Caption", "Visible", "Tag", "ActiveControl", "Left", "Top", "Width", "Height",
+                               "ClientWidth", "ClientHeight", "Border", "WindowState"})
         if (prop == p) return true;
     return prop.starts_with("Font.");
 }
@@ -118,15 +125,16 @@ bool Paths::set(std::string_view path, const Value& v) const {
         // A store that cannot be written makes the command fail.
         const std::string name(rest);
         return !store_.update([&](ScoreValues& values) {
-            if (text == "none") values.erase(name);
-            else values[name] = text;
+            if (text == "none")
+                values.erase(name);
+            else
+                values[name] = text;
         });
     }
     Form* form = app_.form(head);
     if (!form || rest.empty()) return false;
     if (isFormProperty(rest)) return form->setProperty(rest, v);
-    if (auto f = form->fields().find(rest); f != form->fields().end())
-        return writeField(f->second, v);
+    if (auto f = form->fields().find(rest); f != form->fields().end()) return writeField(f->second, v);
     const auto [name, prop] = splitFirst(rest);
     Component* c = form->find(name);
     return c && !prop.empty() && c->setProperty(prop, v);

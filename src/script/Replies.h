@@ -11,9 +11,9 @@
 namespace wuselix::script {
 
 struct Reply {
-    bool yes = false;  // confirm
+    bool yes = false;                 // confirm
     std::optional<std::string> text;  // input: nullopt for cancel
-    int64_t after = 0;  // ms the box stays open
+    int64_t after = 0;                // ms the box stays open
 };
 
 class Replies {

@@ -29,8 +29,7 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& rea
                     return false;
                 }
                 if (line[i] == '"') break;
-                if (line[i] == '\\' && i + 1 < line.size() &&
-                    (line[i + 1] == '"' || line[i + 1] == '\\'))
+                if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\'))
                     ++i;
                 t.text += line[i];
             }
@@ -38,8 +37,7 @@ bool tokenize(const std::string& line, std::vector<Token>& out, std::string& rea
             out.push_back(std::move(t));
         } else {
             Token t;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
-                   line[i] != '#')
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
                 t.text += line[i++];
             out.push_back(std::move(t));
         }
@@ -120,7 +118,7 @@ std::optional<std::string> forgiveCutEnd(std::vector<Command>& script, std::opti
     if (!error || !error->cutEnd) return std::nullopt;
     if (!script.empty() && script.back().line == error->line) script.pop_back();
     std::string warning = "line " + std::to_string(error->line) + " has no line end and is left out (" +
-                          error->reason + "): a recording cut short is replayed up to its last whole line";
+        error->reason + "): a recording cut short is replayed up to its last whole line";
     error.reset();
     return warning;
 }

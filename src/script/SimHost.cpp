@@ -16,17 +16,11 @@ Reply SimHost::openBox(ModalBox box) {
     return r;
 }
 
-void SimHost::showMessage(std::string_view text) {
-    openBox(messageBox(Wusel::Title, text));
-}
+void SimHost::showMessage(std::string_view text) { openBox(messageBox(Wusel::Title, text)); }
 
-void SimHost::showError(std::string_view text) {
-    openBox(errorBox(Wusel::Title, text));
-}
+void SimHost::showError(std::string_view text) { openBox(errorBox(Wusel::Title, text)); }
 
-bool SimHost::confirm(std::string_view question) {
-    return openBox(confirmBox(question)).yes;
-}
+bool SimHost::confirm(std::string_view question) { return openBox(confirmBox(question)).yes; }
 
 std::optional<std::string> SimHost::inputBox(std::string_view caption, std::string_view prompt,
                                              std::string_view initial) {

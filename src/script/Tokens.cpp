@@ -9,9 +9,12 @@
 namespace wuselix::script {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, uint32_t>, 6> kModifiers = {{
-    {"shift", ss::Shift}, {"alt", ss::Alt}, {"ctrl", ss::Ctrl},
-    {"left", ss::Left}, {"right", ss::Right}, {"middle", ss::Middle}}};
+constexpr std::array<std::pair<std::string_view, uint32_t>, 6> kModifiers = {{{"shift", ss::Shift},
+                                                                              {"alt", ss::Alt},
+                                                                              {"ctrl", ss::Ctrl},
+                                                                              {"left", ss::Left},
+                                                                              {"right", ss::Right},
+                                                                              {"middle", ss::Middle}}};
 }  // namespace
 
 std::optional<int64_t> number(const Token& t) {

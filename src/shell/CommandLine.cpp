@@ -8,8 +8,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     CommandLine c;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        std::string* file = arg == "--record" ? &c.record : arg == "--play" ? &c.play
-                          : arg == "--timedemo" ? &c.timedemo : nullptr;
+        std::string* file = arg == "--record" ? &c.record
+            : arg == "--play"                 ? &c.play
+            : arg == "--timedemo"             ? &c.timedemo
+                                              : nullptr;
         if (file) {
             if (i + 1 >= argc || std::string_view(argv[i + 1]).empty()) {
                 c.error = std::string(arg) + " needs a FILE";
@@ -28,8 +30,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         }
     }
     const int modes = !c.record.empty() + !c.play.empty() + !c.timedemo.empty();
-    if (modes > 1) c.error = "--record, --play and --timedemo exclude each other";
-    else if (c.force && c.record.empty()) c.error = "--force goes with --record";
+    if (modes > 1)
+        c.error = "--record, --play and --timedemo exclude each other";
+    else if (c.force && c.record.empty())
+        c.error = "--force goes with --record";
     return c;
 }
 

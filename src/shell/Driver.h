@@ -63,9 +63,9 @@ private:
     Platform& platform_;
     Scheduler* clock_ = nullptr;
     Demo* demo_ = nullptr;
-    int depth_ = 0;        // operations running, nested ones inside a box's loop included
-    int64_t offset_ = 0;   // wall time the clock has skipped after a stall
-    int64_t frameMs_ = 16; // one display frame
+    int depth_ = 0;                     // operations running, nested ones inside a box's loop included
+    int64_t offset_ = 0;                // wall time the clock has skipped after a stall
+    int64_t frameMs_ = 16;              // one display frame
     std::optional<int64_t> presentBy_;  // when drawn but unshown pixels are due on screen
 };
 

@@ -16,7 +16,9 @@ std::string componentLine(std::string_view verb, const Component& c) {
     return std::string(verb) + " " + c.Owner()->Name() + " " + c.Name();
 }
 
-std::string formLine(std::string_view verb, const Form& form) { return std::string(verb) + " " + form.Name(); }
+std::string formLine(std::string_view verb, const Form& form) {
+    return std::string(verb) + " " + form.Name();
+}
 
 std::string setLine(const Component& c, std::string_view prop, std::string_view text) {
     return "set " + c.Owner()->Name() + "." + c.Name() + "." + std::string(prop) + " " + script::quoted(text);

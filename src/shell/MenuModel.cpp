@@ -22,10 +22,10 @@ std::vector<MenuEntry> menuEntries(const TForm1& game) {
     for (MenuItem* item : items) {
         const bool hasChildren =
             std::any_of(items.begin(), items.end(), [item](const MenuItem* m) { return m->Parent == item; });
-        const MenuEntryKind kind = hasChildren             ? MenuEntryKind::Submenu
-                                   : item->Caption == "-" ? MenuEntryKind::Separator
-                                   : isSetting(item)      ? MenuEntryKind::Setting
-                                                          : MenuEntryKind::Command;
+        const MenuEntryKind kind = hasChildren ? MenuEntryKind::Submenu
+            : item->Caption == "-"             ? MenuEntryKind::Separator
+            : isSetting(item)                  ? MenuEntryKind::Setting
+                                               : MenuEntryKind::Command;
         entries.push_back({item, placeOf(item->Parent), kind});
     }
     return entries;

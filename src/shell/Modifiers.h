@@ -14,7 +14,7 @@ struct Held {
 
 constexpr uint32_t shiftState(const Held& h) {
     return (h.shift ? ss::Shift : 0) | (h.alt ? ss::Alt : 0) | (h.ctrl ? ss::Ctrl : 0) |
-           (h.left ? ss::Left : 0) | (h.right ? ss::Right : 0) | (h.middle ? ss::Middle : 0);
+        (h.left ? ss::Left : 0) | (h.right ? ss::Right : 0) | (h.middle ? ss::Middle : 0);
 }
 
 }  // namespace wuselix

@@ -23,7 +23,8 @@ Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t) {
     // Every window pixel whose centre falls on the rectangle, and no seam between two.
     const int64_t left = r.left * tw / sw, right = (r.right * tw + sw - 1) / sw;
     const int64_t top = r.top * th / sh, bottom = (r.bottom * th + sh - 1) / sh;
-    return Rect{t.left + int32_t(left), t.top + int32_t(top), t.left + int32_t(right), t.top + int32_t(bottom)}
+    return Rect{t.left + int32_t(left), t.top + int32_t(top), t.left + int32_t(right),
+                t.top + int32_t(bottom)}
         .intersect(t);
 }
 

@@ -47,8 +47,8 @@ std::unique_ptr<Recorder> Recorder::create(const std::string& path, bool overwri
     // Never replace a file by accident, not even one made a moment ago.
     std::FILE* f = overwrite ? std::fopen(path.c_str(), "w") : createNew(path);
     if (!f) {
-        error = errno == EEXIST ? path + " exists; --force overwrites it"
-                                : path + ": " + std::strerror(errno);
+        error =
+            errno == EEXIST ? path + " exists; --force overwrites it" : path + ": " + std::strerror(errno);
         return nullptr;
     }
     return std::unique_ptr<Recorder>(new Recorder(f, path));
@@ -73,7 +73,8 @@ void Recorder::begin(ScoreStore& store) {
     for (int n = 1; n <= kStorePlaces; ++n) {
         const std::string name = std::to_string(n);
         const auto it = values.find(name);
-        write("set Store." + name + " " + (it != values.end() ? script::quoted(it->second) : std::string("none")));
+        write("set Store." + name + " " +
+              (it != values.end() ? script::quoted(it->second) : std::string("none")));
     }
     flush();
 }
@@ -115,8 +116,10 @@ void Recorder::settled() {
     if (pending_.empty() && replies_.empty()) return;  // a tick like any other: time runs on
     if (!pending_.empty()) advanceTo(pendingAt_);
     for (const std::string& r : replies_) write(r);
-    if (pending_.empty()) advanceTo(app_->scheduler.now());
-    else write(pending_);
+    if (pending_.empty())
+        advanceTo(app_->scheduler.now());
+    else
+        write(pending_);
     recordedNow_ = app_->scheduler.now();
     pending_.clear();
     replies_.clear();
@@ -127,8 +130,9 @@ void Recorder::programEnded(int exitCode) {
     settled();  // the input that ended the program
     script::RunState state{false, exitCode};
     const script::Paths paths(*app_, *store_, state, nullptr);
-    std::vector<std::string> checked = {"App.Time", "Form1.Caption", "Form1.Shape1.Tag", "Form1.Leben.Caption",
-                                        "Form1.Punkte.Caption", "Form1.Tag"};
+    std::vector<std::string> checked = {
+        "App.Time", "Form1.Caption", "Form1.Shape1.Tag", "Form1.Leben.Caption", "Form1.Punkte.Caption",
+        "Form1.Tag"};
     for (int n = 1; n <= kStorePlaces; ++n) checked.push_back("Store." + std::to_string(n));
     checked.insert(checked.end(), {"App.Running", "App.ExitCode"});
     write("# the end state");

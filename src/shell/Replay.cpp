@@ -27,7 +27,8 @@ std::unique_ptr<Replay> Replay::load(const std::string& path, Pace pace, std::st
     return read(in, path, pace, error);
 }
 
-std::unique_ptr<Replay> Replay::read(script::ScriptSource& in, const std::string& name, Pace pace, std::string& error) {
+std::unique_ptr<Replay> Replay::read(script::ScriptSource& in, const std::string& name, Pace pace,
+                                     std::string& error) {
     std::optional<script::ScriptError> problem;
     std::vector<script::Command> script = script::parseScript(in, problem);
     if (in.failed()) {  // a folder, a device that fails
@@ -59,7 +60,8 @@ void Replay::start(Stage& stage, Driver& driver, Wusel& app, ScoreStore& store) 
     stage_ = &stage;
     driver_ = &driver;
     app_ = &app;
-    interpreter_ = std::make_unique<script::Interpreter>(app, store, replies_, nullptr, static_cast<script::Venue&>(*this), toStdout);
+    interpreter_ = std::make_unique<script::Interpreter>(app, store, replies_, nullptr,
+                                                         static_cast<script::Venue&>(*this), toStdout);
     startNs_ = stage.wallNs();
     stage.armStep(0);
 }
@@ -122,8 +124,10 @@ void Replay::advance(int64_t ms) { target_ = app_->scheduler.now() + ms; }
 
 void Replay::perform(const std::function<void()>& fn) {
     // Once the program has ended there are no windows left to bring up to date.
-    if (interpreter_->state().running) driver_->perform(fn);
-    else fn();
+    if (interpreter_->state().running)
+        driver_->perform(fn);
+    else
+        fn();
 }
 
 // What the window shows, which is what the headless runner's surface holds.
@@ -158,8 +162,9 @@ void Replay::finish() {
         const double wallS = static_cast<double>(stage_->wallNs() - startNs_) / 1e9;
         const double cpuS = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
         const auto frames = static_cast<long long>(stage_->frames());
-        std::printf("timedemo: %.3f s virtual, %.3f s wall, %lld frames presented (%.1f per second), %.3f s CPU\n",
-                    virtualS, wallS, frames, static_cast<double>(frames) / wallS, cpuS);
+        std::printf(
+            "timedemo: %.3f s virtual, %.3f s wall, %lld frames presented (%.1f per second), %.3f s CPU\n",
+            virtualS, wallS, frames, static_cast<double>(frames) / wallS, cpuS);
     }
     end(interpreter_->judge().failures() == 0 ? 0 : 1);
 }

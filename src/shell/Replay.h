@@ -45,7 +45,8 @@ public:
     // Reads and checks the script; null with a message naming the line when it is unusable.
     static std::unique_ptr<Replay> load(const std::string& path, Pace pace, std::string& error);
     // The same for a script read from in, named name in messages (a page has no files).
-    static std::unique_ptr<Replay> read(script::ScriptSource& in, const std::string& name, Pace pace, std::string& error);
+    static std::unique_ptr<Replay> read(script::ScriptSource& in, const std::string& name, Pace pace,
+                                        std::string& error);
 
     // Begins right after the shell has started the program on store.
     void start(Stage& stage, Driver& driver, Wusel& app, ScoreStore& store);
@@ -91,7 +92,7 @@ private:
     // to the headless runner.
     std::unique_ptr<script::Interpreter> interpreter_;
     std::optional<int64_t> target_;  // the end of the advance running now
-    std::vector<OpenBox> boxes_;  // open now, innermost last
+    std::vector<OpenBox> boxes_;     // open now, innermost last
     bool stepping_ = false;
     int64_t startNs_ = 0;
     int64_t lag_ = 0;  // wall time given up after the replay fell behind

@@ -27,7 +27,8 @@ public:
     // Follows every window of app, in creation order: shown(i, visible) when core window i
     // is shown or hidden, front(i) when a shown one is shown again (to the front, the input
     // to it).
-    WindowSet(Wusel& app, const std::function<void(size_t, bool)>& shown, const std::function<void(size_t)>& front);
+    WindowSet(Wusel& app, const std::function<void(size_t, bool)>& shown,
+              const std::function<void(size_t)>& front);
 
     size_t size() const { return forms_.size(); }
     Form& form(size_t i) const { return *forms_[i]; }

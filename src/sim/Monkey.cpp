@@ -25,12 +25,12 @@ namespace {
 
 using script::Token;
 
-constexpr std::array kCodes = {"JUMP RIGHT ON TO MORE", "WARP:4BinderQZ", "Fuchs:Dachs:Maulwurf",
+constexpr std::array kCodes = {"JUMP RIGHT ON TO MORE", "WARP:4BinderQZ",     "Fuchs:Dachs:Maulwurf",
                                "Auftrag Herz+",         "Bonus:= Bonus + 10", "Auftrag Herz*",
                                "jump right on to more", " Auftrag Herz+"};
 constexpr std::array kMenu = {"NeuesSpiel1", "Highscor1", "sehrleicht1", "Leicht2", "Leicht1",
                               "Schwer1",     "Turbo1",    "Info1",       "Ende1"};
-constexpr std::array kModifiers = {"shift", "alt", "ctrl", "shift+alt+ctrl", "shift+alt+ctrl+left",
+constexpr std::array kModifiers = {"shift",     "alt", "ctrl", "shift+alt+ctrl", "shift+alt+ctrl+left",
                                    "ctrl+shift"};
 
 class Monkey {
@@ -103,8 +103,9 @@ private:
             command("reply", {word("confirm"), word(chance(50) ? "yes" : "no"), word("after"), word(after)});
             break;
         default:
-            command("reply", {word("input"), chance(70) ? text(randomText()) : word("cancel"),
-                              word("after"), word(after)});
+            command("reply",
+                    {word("input"), chance(70) ? text(randomText()) : word("cancel"), word("after"),
+                     word(after)});
         }
     }
 
@@ -163,9 +164,7 @@ private:
     void playCheatConsole() {
         Wusel& app = runner_->app();
         switch (pick(6)) {
-        case 0:
-            command("keyup", {word("Form3"), word("67"), word("shift+alt+ctrl")});
-            break;
+        case 0: command("keyup", {word("Form3"), word("67"), word("shift+alt+ctrl")}); break;
         case 1: {
             const bool code = chance(70);
             std::string t = code ? kCodes[static_cast<size_t>(pick(kCodes.size()))] : randomText();
@@ -190,8 +189,8 @@ private:
 
     void violation(const std::string& what) {
         ++result_.violations;
-        out_("INVARIANT t=" + std::to_string(runner_->app().scheduler.now()) + " after \"" + last_ + "\": " + what +
-             "\n");
+        out_("INVARIANT t=" + std::to_string(runner_->app().scheduler.now()) + " after \"" + last_ +
+             "\": " + what + "\n");
     }
 
     void checkInvariants() {

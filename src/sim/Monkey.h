@@ -15,9 +15,9 @@ class TextRenderer;
 namespace wuselix::sim {
 
 struct MonkeyResult {
-    int violations = 0;     // invariants that did not hold
-    int64_t events = 0;     // input events played
-    int programRuns = 0;    // the program is started again each time the monkey ends it
+    int violations = 0;                     // invariants that did not hold
+    int64_t events = 0;                     // input events played
+    int programRuns = 0;                    // the program is started again each time the monkey ends it
     std::optional<ScriptError> startError;  // the start script was unusable or ended the program
 };
 

@@ -91,7 +91,8 @@ bool readScript(std::FILE* file, const std::string& name, std::vector<std::vecto
         into.back() = script::parseScript(in, error);
         whole = !in.failed();
     }
-    if ((!error || error->cutEnd) && !whole) error = script::ScriptError{0, "cannot read " + script::shortened(name)};
+    if ((!error || error->cutEnd) && !whole)
+        error = script::ScriptError{0, "cannot read " + script::shortened(name)};
     forgiveCutEnd(into.back(), error, name);
     if (error) std::cout << "ERROR line " << error->line << ": " << error->reason << "\n";
     return !error;
@@ -133,14 +134,22 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--store" && hasValue && storeOption(arg)) storeChoice.file = argv[++i];
-        else if (arg == "--registry" && storeOption(arg)) storeChoice.registry = true;
-        else if (arg == "--trace") trace = true;
-        else if (arg == "--each") each = true;
-        else if (arg == "--monkey" && hasValue) monkeySeed = numberArg(argv[++i]);
-        else if (arg == "--duration" && hasValue) duration = numberArg(argv[++i]);
-        else if (arg.rfind("--", 0) == 0) return usage();
-        else scripts.push_back(arg);
+        if (arg == "--store" && hasValue && storeOption(arg))
+            storeChoice.file = argv[++i];
+        else if (arg == "--registry" && storeOption(arg))
+            storeChoice.registry = true;
+        else if (arg == "--trace")
+            trace = true;
+        else if (arg == "--each")
+            each = true;
+        else if (arg == "--monkey" && hasValue)
+            monkeySeed = numberArg(argv[++i]);
+        else if (arg == "--duration" && hasValue)
+            duration = numberArg(argv[++i]);
+        else if (arg.rfind("--", 0) == 0)
+            return usage();
+        else
+            scripts.push_back(arg);
         if ((arg == "--monkey" && !monkeySeed) || (arg == "--duration" && !duration)) return usage();
     }
     GlyphTextRenderer text;
@@ -153,7 +162,8 @@ int main(int argc, char** argv) {
     const std::string standardInput = "standard input";
     if (scripts.empty() && !monkeySeed && !readScript(stdin, standardInput, parsed)) return 2;
     for (const std::string& path : scripts) {
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                                   std::fclose);
         if (!readScript(file.get(), path, parsed)) return 2;
     }
 

@@ -45,7 +45,8 @@ std::optional<std::string> unwritable(const std::string& file) {
 // A folder where the lock file or the new file belongs blocks every write: named, not numbered.
 std::optional<std::string> folderInTheWay(const std::string& path) {
     struct stat st = {};
-    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return "an der Stelle von " + nameOf(path) + " steht ein Ordner";
+    if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return "an der Stelle von " + nameOf(path) + " steht ein Ordner";
     return std::nullopt;
 }
 
@@ -74,9 +75,11 @@ public:
             if (auto reason = folderInTheWay(path)) return reason;
         lock_.emplace(lockPath);
         const std::error_code error = lock_->lock(FileScoreStore::kLockWait, pause_);
-        if (error == std::errc::resource_unavailable_try_again) return "sie ist von einem anderen Programm gesperrt";
+        if (error == std::errc::resource_unavailable_try_again)
+            return "sie ist von einem anderen Programm gesperrt";
         struct stat st = {};
-        if (error == std::errc::permission_denied && stat(lockPath.c_str(), &st) == 0 && st.st_uid != geteuid())
+        if (error == std::errc::permission_denied && stat(lockPath.c_str(), &st) == 0 &&
+            st.st_uid != geteuid())
             return "die Sperrdatei " + nameOf(lockPath) + " gehört einem anderen Benutzer";
         if (error) return failureReason(error);
         return std::nullopt;
@@ -107,7 +110,8 @@ public:
 
     std::optional<StoreFailure> unreadKept() const override {
         if (kept_.empty()) return std::nullopt;
-        return StoreFailure{file_, "Zeile " + std::to_string(list_->firstUnreadLine()) + " ist kein Eintrag", kept_};
+        return StoreFailure{file_, "Zeile " + std::to_string(list_->firstUnreadLine()) + " ist kein Eintrag",
+                            kept_};
     }
 
 private:
@@ -129,9 +133,9 @@ private:
     const std::function<void(std::chrono::milliseconds)>& pause_;
     std::string real_;  // the file the name leads to
     std::optional<posix::LockFile> lock_;
-    std::string text_;                // the file as load found it
-    std::unique_ptr<IniList> list_;   // and as read
-    std::string kept_;                // where it was kept when it could not all be read
+    std::string text_;               // the file as load found it
+    std::unique_ptr<IniList> list_;  // and as read
+    std::string kept_;               // where it was kept when it could not all be read
 };
 
 }  // namespace

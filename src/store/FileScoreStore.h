@@ -12,7 +12,7 @@ namespace wuselix {
 
 class FileScoreStore : public ScoreStore {
 public:
-    FileScoreStore();                                 // the user's own list
+    FileScoreStore();                                  // the user's own list
     explicit FileScoreStore(const std::string& file);  // a list in this file
 
     ScoreValues read() override;

@@ -27,10 +27,14 @@ Scan scan(std::string_view line) {
     size_t end = line.size();
     for (size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
-        if (escaped) escaped = false;
-        else if (c == '\\') escaped = true;
-        else if (c == '"') quoted = !quoted;
-        else if (c == ';' && !quoted && end == line.size()) end = i;
+        if (escaped)
+            escaped = false;
+        else if (c == '\\')
+            escaped = true;
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ';' && !quoted && end == line.size())
+            end = i;
     }
     return {line.substr(0, end), line.find('"') == std::string_view::npos && !escaped};
 }
@@ -85,12 +89,12 @@ void IniList::add(std::string_view line, int number) {
     if (key.empty()) return unread();
     const std::optional<std::string> prefix = listPrefix(sections_.back().name);
     const bool inList = prefix && key.starts_with(*prefix) && key.size() > prefix->size() &&
-                        key.find('/', prefix->size()) == std::string::npos;
+        key.find('/', prefix->size()) == std::string::npos;
     std::string text(line);
     // A line that would swallow the next one is written again in its plain form.
     if (!s.selfContained)
         text = ini::escapedKey(key) + "=" +
-               ini::escapedValue(ini::unescapedValue(line.substr(line.find('=') + 1)));
+            ini::escapedValue(ini::unescapedValue(line.substr(line.find('=') + 1)));
     if (inList) key.erase(0, prefix->size());
     sections_.back().lines.push_back({std::move(text), std::move(key), inList});
 }
@@ -123,7 +127,8 @@ std::string IniList::withValues(const ScoreValues& values) const {
         }
     const std::string prefix = ini::escapedKey(*listPrefix(target ? target->name : kSection));
     std::string block;
-    for (const auto& [key, value] : values) block += prefix + ini::escapedKey(key) + "=" + ini::escapedValue(value) + "\n";
+    for (const auto& [key, value] : values)
+        block += prefix + ini::escapedKey(key) + "=" + ini::escapedValue(value) + "\n";
 
     std::string out;
     bool written = false;
@@ -134,8 +139,10 @@ std::string IniList::withValues(const ScoreValues& values) const {
     for (const Section& section : sections_) {
         if (&section != &sections_.front()) out += (out.empty() ? "" : "\n") + section.header + "\n";
         for (const Line& line : section.lines) {
-            if (line.ours) writeBlock();
-            else out += line.text + "\n";
+            if (line.ours)
+                writeBlock();
+            else
+                out += line.text + "\n";
         }
         if (&section == target) writeBlock();
     }

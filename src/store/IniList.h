@@ -29,9 +29,9 @@ public:
 
 private:
     struct Line {
-        std::string text;  // as it stands in the file
-        std::string key;   // unescaped, for a key line
-        bool ours = false; // one of the list's values
+        std::string text;   // as it stands in the file
+        std::string key;    // unescaped, for a key line
+        bool ours = false;  // one of the list's values
     };
     struct Section {
         std::string header;  // the line as it stands, empty for the keys above the first section

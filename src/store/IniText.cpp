@@ -42,7 +42,9 @@ std::string utf8(const std::u32string& text) {
     return out;
 }
 
-bool isHexDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+bool isHexDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 int digitValue(char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; }
 
@@ -74,10 +76,14 @@ std::optional<char32_t> escape(std::string_view in, size_t& i) {
     case 'r': return U'\r';
     case 't': return U'\t';
     case 'v': return U'\v';
-    case '"': case '\'': case '?': case '\\': return static_cast<char32_t>(c);
+    case '"':
+    case '\'':
+    case '?':
+    case '\\': return static_cast<char32_t>(c);
     case 'x': {
         uint32_t value = 0;
-        for (; i < in.size() && isHexDigit(static_cast<uint8_t>(in[i])); ++i) value = value * 16 + digitValue(in[i]);
+        for (; i < in.size() && isHexDigit(static_cast<uint8_t>(in[i])); ++i)
+            value = value * 16 + digitValue(in[i]);
         return static_cast<char32_t>(value & 0xFFFF);
     }
     default:
@@ -109,8 +115,10 @@ std::string textFromBytes(std::string_view bytes) { return utf8(characters(bytes
 
 std::string escapedValue(std::string_view text) {
     std::u32string chars = characters(text);
-    if (chars.find(U'\0') != std::u32string::npos) chars = U"@String(" + chars + U")";
-    else if (!chars.empty() && chars.front() == U'@') chars.insert(chars.begin(), U'@');
+    if (chars.find(U'\0') != std::u32string::npos)
+        chars = U"@String(" + chars + U")";
+    else if (!chars.empty() && chars.front() == U'@')
+        chars.insert(chars.begin(), U'@');
     std::string out;
     bool needsQuotes = false, escapeNextDigit = false;
     for (char32_t c : chars) {
@@ -133,8 +141,10 @@ std::string escapedValue(std::string_view text) {
         case U'"': out += "\\\""; break;
         case U'\\': out += "\\\\"; break;
         default:
-            if (c <= 0x1F) out += "\\x" + hex(c, 1, false), escapeNextDigit = true;
-            else appendUtf8(out, c);
+            if (c <= 0x1F)
+                out += "\\x" + hex(c, 1, false), escapeNextDigit = true;
+            else
+                appendUtf8(out, c);
         }
     }
     if (needsQuotes || (!out.empty() && (out.front() == ' ' || out.back() == ' '))) out = '"' + out + '"';
@@ -144,9 +154,12 @@ std::string escapedValue(std::string_view text) {
 std::string unescapedValue(std::string_view raw) {
     bool inQuotes = false;
     for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\') ++i;
-        else if (raw[i] == '"') inQuotes = !inQuotes;
-        else if (raw[i] == ';' && !inQuotes) raw = raw.substr(0, i);  // a comment
+        if (raw[i] == '\\')
+            ++i;
+        else if (raw[i] == '"')
+            inQuotes = !inQuotes;
+        else if (raw[i] == ';' && !inQuotes)
+            raw = raw.substr(0, i);  // a comment
     }
     raw = trimmed(raw);
     std::string out, pending;  // pending: bytes as they stand in the file, not yet decoded
@@ -158,8 +171,10 @@ std::string unescapedValue(std::string_view raw) {
     bool quoted = false;
     for (size_t i = 0; i < raw.size();) {
         const char c = raw[i++];
-        if (c == '"') quoted = !quoted;
-        else if (c != '\\') pending += c;
+        if (c == '"')
+            quoted = !quoted;
+        else if (c != '\\')
+            pending += c;
         else if (i < raw.size())
             if (auto escaped = escape(raw, i)) put(*escaped);
     }
@@ -171,12 +186,18 @@ std::string escapedKey(std::string_view text) {
     std::string out;
     for (char32_t c : characters(text)) {
         const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           c == '_' || c == '-' || c == '.';
-        if (c == '/') out += '\\';
-        else if (plain) out += static_cast<char>(c);
-        else if (c <= 0xFF) out += '%' + hex(c, 2, true);
-        else if (c <= 0xFFFF) out += "%U" + hex(c, 4, true);
-        else out += "%U" + hex(0xD800 + ((c - 0x10000) >> 10), 4, true) + "%U" + hex(0xDC00 + (c & 0x3FF), 4, true);
+            c == '_' || c == '-' || c == '.';
+        if (c == '/')
+            out += '\\';
+        else if (plain)
+            out += static_cast<char>(c);
+        else if (c <= 0xFF)
+            out += '%' + hex(c, 2, true);
+        else if (c <= 0xFFFF)
+            out += "%U" + hex(c, 4, true);
+        else
+            out += "%U" + hex(0xD800 + ((c - 0x10000) >> 10), 4, true) + "%U" +
+                hex(0xDC00 + (c & 0x3FF), 4, true);
     }
     return out;
 }
@@ -194,10 +215,12 @@ std::string unescapedKey(std::string_view raw) {
             return static_cast<long>(v);
         };
         const char c = raw[i];
-        if (c == '\\') out += U'/', ++i;
+        if (c == '\\')
+            out += U'/', ++i;
         else if (c == '%' && i + 1 < raw.size() && raw[i + 1] == 'U' && hexRun(i + 2, 4) >= 0)
             out += static_cast<char32_t>(hexRun(i + 2, 4)), i += 6;
-        else if (c == '%' && hexRun(i + 1, 2) >= 0) out += static_cast<char32_t>(hexRun(i + 1, 2)), i += 3;
+        else if (c == '%' && hexRun(i + 1, 2) >= 0)
+            out += static_cast<char32_t>(hexRun(i + 1, 2)), i += 3;
         else {
             const size_t n = std::max<size_t>(1, readUtf8(raw.substr(i)).length);
             out += characters(raw.substr(i, n)), i += n;
@@ -206,7 +229,8 @@ std::string unescapedKey(std::string_view raw) {
     // Pairs of %U surrogates make one character.
     std::u32string joined;
     for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] >= 0xD800 && out[i] <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF) {
+        if (out[i] >= 0xD800 && out[i] <= 0xDBFF && i + 1 < out.size() && out[i + 1] >= 0xDC00 &&
+            out[i + 1] <= 0xDFFF) {
             joined += 0x10000 + ((out[i] - 0xD800) << 10) + (out[i + 1] - 0xDC00);
             ++i;
         } else {

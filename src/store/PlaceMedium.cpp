@@ -19,14 +19,16 @@ std::string journalText(const ScoreValues& before, const ScoreValues& after) {
     std::string text(kHeader);
     auto differs = [&](const std::string& name) {
         const auto was = before.find(name), now = after.find(name);
-        return (was == before.end()) != (now == after.end()) || (was != before.end() && was->second != now->second);
+        return (was == before.end()) != (now == after.end()) ||
+            (was != before.end() && was->second != now->second);
     };
     ScoreValues names = before;
     names.insert(after.begin(), after.end());
     for (const auto& [name, unused] : names) {
         if (!differs(name)) continue;
         const auto was = before.find(name);
-        text += ini::escapedKey(name) + (was == before.end() ? "" : "=" + ini::escapedValue(was->second)) + "\n";
+        text +=
+            ini::escapedKey(name) + (was == before.end() ? "" : "=" + ini::escapedValue(was->second)) + "\n";
     }
     return text;
 }
@@ -40,8 +42,10 @@ std::optional<ScoreValues> journalUndone(ScoreValues now, std::string_view journ
         const size_t eq = line.find('=');
         const std::string name = ini::unescapedKey(line.substr(0, eq));
         if (name.empty()) return std::nullopt;
-        if (eq == std::string_view::npos) now.erase(name);
-        else now[name] = ini::unescapedValue(line.substr(eq + 1));
+        if (eq == std::string_view::npos)
+            now.erase(name);
+        else
+            now[name] = ini::unescapedValue(line.substr(eq + 1));
     }
     return now;
 }
@@ -105,15 +109,21 @@ std::optional<std::string> PlaceMedium::move(ScoreValues& now, const ScoreValues
         const auto was = std::as_const(now).find(name), will = to.find(name);
         const bool had = was != now.end(), has = will != to.end();
         if (had == has && (!has || was->second == will->second)) continue;
-        const auto size = [](bool there, const auto& at) { return there ? static_cast<long>(at->second.size()) : -1L; };
-        writes.push_back({name, has ? std::optional(will->second) : std::nullopt, size(has, will) - size(had, was)});
+        const auto size = [](bool there, const auto& at) {
+            return there ? static_cast<long>(at->second.size()) : -1L;
+        };
+        writes.push_back(
+            {name, has ? std::optional(will->second) : std::nullopt, size(has, will) - size(had, was)});
     }
     // In a store that is nearly full, what frees room goes first.
-    std::stable_sort(writes.begin(), writes.end(), [](const Write& a, const Write& b) { return a.growth < b.growth; });
+    std::stable_sort(writes.begin(), writes.end(),
+                     [](const Write& a, const Write& b) { return a.growth < b.growth; });
     for (const Write& w : writes) {
         if (auto reason = writePlace(w.name, w.value)) return reason;
-        if (w.value) now[w.name] = *w.value;
-        else now.erase(w.name);
+        if (w.value)
+            now[w.name] = *w.value;
+        else
+            now.erase(w.name);
     }
     return std::nullopt;
 }

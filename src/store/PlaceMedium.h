@@ -33,7 +33,8 @@ protected:
     // Writes the journal, or removes it for nullopt, and flushes it to the disk.
     virtual std::optional<std::string> writeJournal(const std::optional<std::string>& journal) = 0;
     // Writes one place (nullopt frees it); flush makes every place written so far durable.
-    virtual std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) = 0;
+    virtual std::optional<std::string> writePlace(const std::string& name,
+                                                  const std::optional<std::string>& value) = 0;
     virtual std::optional<std::string> flush() = 0;
     // What stops a list from being written before anything is: a place that is not the game's.
     virtual std::optional<std::string> refused(const ScoreValues& before, const ScoreValues& after) = 0;

@@ -127,9 +127,12 @@ std::error_code LockFile::lock(std::chrono::milliseconds wait,
         const std::error_code error = lastError();
         close(fd);
         if (error != std::errc::operation_would_block && error != std::errc::interrupted) return error;
-        if (std::chrono::steady_clock::now() > deadline) return make_error_code(std::errc::resource_unavailable_try_again);
-        if (pause) pause(std::chrono::milliseconds(1));
-        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (std::chrono::steady_clock::now() > deadline)
+            return make_error_code(std::errc::resource_unavailable_try_again);
+        if (pause)
+            pause(std::chrono::milliseconds(1));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 

@@ -21,7 +21,8 @@ std::error_code realFile(const std::string& path, std::string& real);
 
 // A new file at path holding text, flushed to the disk; file_exists when path is taken. With
 // like, it gets that file's owner and mode, as far as the caller may give them.
-std::error_code createWhole(const std::string& path, std::string_view text, const struct stat* like = nullptr);
+std::error_code createWhole(const std::string& path, std::string_view text,
+                            const struct stat* like = nullptr);
 
 // Puts text in a file's place, all or nothing: written to path.new beside it, flushed to the
 // disk, renamed over path, the folder flushed. On failure path is left as it was. The new
@@ -40,7 +41,8 @@ public:
 
     // Waits up to wait for another holder, through pause (empty: sleeps) between tries;
     // resource_unavailable_try_again when it stays.
-    std::error_code lock(std::chrono::milliseconds wait, const std::function<void(std::chrono::milliseconds)>& pause);
+    std::error_code lock(std::chrono::milliseconds wait,
+                         const std::function<void(std::chrono::milliseconds)>& pause);
     // Removes the lock file and lets the next writer in.
     void unlock();
 

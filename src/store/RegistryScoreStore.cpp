@@ -36,8 +36,10 @@ public:
         if (!mutex_) return;
         const auto deadline = std::chrono::steady_clock::now() + wait;
         for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            const DWORD r = WaitForSingleObject(mutex_, pause ? 0 : static_cast<DWORD>(std::max<int64_t>(0, left.count())));
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            const DWORD r = WaitForSingleObject(
+                mutex_, pause ? 0 : static_cast<DWORD>(std::max<int64_t>(0, left.count())));
             held_ = r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
             if (held_ || r != WAIT_TIMEOUT || !pause || left.count() <= 0) return;
             pause(std::min(left, std::chrono::milliseconds(5)));
@@ -59,7 +61,8 @@ private:
 std::optional<std::string> utf8(std::wstring_view s) {
     if (s.empty()) return std::string();
     const int size = static_cast<int>(s.size());
-    const int n = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s.data(), size, nullptr, 0, nullptr, nullptr);
+    const int n =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s.data(), size, nullptr, 0, nullptr, nullptr);
     if (n <= 0) return std::nullopt;
     std::string out(static_cast<size_t>(n), '\0');
     WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s.data(), size, out.data(), n, nullptr, nullptr);
@@ -128,10 +131,14 @@ List readList(HKEY key) {
         if (status == ERROR_FILE_NOT_FOUND) continue;
         std::optional<std::string> record;
         std::string reason;
-        if (status == ERROR_MORE_DATA) reason = "der Wert ist zu lang";
-        else if (status != ERROR_SUCCESS) reason = "der Wert lässt sich nicht lesen (" + errorText(status) + ")";
-        else if (type != REG_SZ) reason = "der Wert ist kein Text, sondern " + typeName(type);
-        else if (bytes % sizeof(wchar_t) != 0) reason = "der Wert ist kein gültiger Text";
+        if (status == ERROR_MORE_DATA)
+            reason = "der Wert ist zu lang";
+        else if (status != ERROR_SUCCESS)
+            reason = "der Wert lässt sich nicht lesen (" + errorText(status) + ")";
+        else if (type != REG_SZ)
+            reason = "der Wert ist kein Text, sondern " + typeName(type);
+        else if (bytes % sizeof(wchar_t) != 0)
+            reason = "der Wert ist kein gültiger Text";
         else {
             buffer.resize(bytes / sizeof(wchar_t));
             while (!buffer.empty() && buffer.back() == L'\0') buffer.pop_back();
@@ -183,7 +190,8 @@ public:
 
     // The list as a reader sees it, with the lock held or not; status for a key that is not there.
     LSTATUS readOnly(ScoreValues& values, std::optional<std::string>& reason) {
-        const LSTATUS status = RegOpenKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, KEY_QUERY_VALUE, &key_.handle);
+        const LSTATUS status =
+            RegOpenKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, KEY_QUERY_VALUE, &key_.handle);
         if (status == ERROR_SUCCESS) reason = readThrough(values);
         return status;
     }
@@ -191,8 +199,9 @@ public:
 protected:
     std::optional<std::string> readPlaces(ScoreValues& values) override {
         if (!key_.handle) {
-            const LSTATUS opened = RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                   KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_.handle, nullptr);
+            const LSTATUS opened =
+                RegCreateKeyExW(HKEY_CURRENT_USER, subkey_.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_.handle, nullptr);
             if (opened != ERROR_SUCCESS) return writeReason(opened, "der Schlüssel lässt sich nicht öffnen");
         }
         list_ = readList(key_.handle);
@@ -206,7 +215,8 @@ protected:
         if (status == ERROR_FILE_NOT_FOUND) return std::nullopt;
         std::wstring text(bytes / sizeof(wchar_t) + 1, L'\0');
         if (status == ERROR_SUCCESS)
-            status = RegQueryValueExW(key_.handle, kJournal, nullptr, &type, reinterpret_cast<BYTE*>(text.data()), &bytes);
+            status = RegQueryValueExW(key_.handle, kJournal, nullptr, &type,
+                                      reinterpret_cast<BYTE*>(text.data()), &bytes);
         if (status != ERROR_SUCCESS) return "das Journal lässt sich nicht lesen (" + errorText(status) + ")";
         text.resize(bytes / sizeof(wchar_t));
         while (!text.empty() && text.back() == L'\0') text.pop_back();
@@ -221,7 +231,8 @@ protected:
         return flush();
     }
 
-    std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) override {
+    std::optional<std::string> writePlace(const std::string& name,
+                                          const std::optional<std::string>& value) override {
         const LSTATUS status = writeValue(key_.handle, *utf16(name), value ? utf16(*value) : std::nullopt);
         if (status != ERROR_SUCCESS) return writeReason(status, "sie lässt sich nicht schreiben");
         return std::nullopt;
@@ -270,9 +281,7 @@ RegistryScoreStore::RegistryScoreStore(std::wstring subkey) : subkey_(std::move(
     mutexName_ = L"Local\\Wuselix:" + name;
 }
 
-std::string RegistryScoreStore::where() const {
-    return "HKEY_CURRENT_USER\\" + utf8(subkey_).value_or("?");
-}
+std::string RegistryScoreStore::where() const { return "HKEY_CURRENT_USER\\" + utf8(subkey_).value_or("?"); }
 
 ScoreValues RegistryScoreStore::read() {
     // Without the lock (another copy holding it far too long) the list is read as it is.

@@ -20,7 +20,8 @@ private:
 
 }  // namespace
 
-std::optional<StoreFailure> runTransaction(ScoreMedium& medium, const std::function<void(ScoreValues&)>& change) {
+std::optional<StoreFailure> runTransaction(ScoreMedium& medium,
+                                           const std::function<void(ScoreValues&)>& change) {
     auto failed = [&](std::string reason) { return StoreFailure{medium.where(), std::move(reason)}; };
     if (auto reason = medium.lock()) return failed(*reason);
     const Held held(medium);

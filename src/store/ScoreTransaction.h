@@ -32,7 +32,8 @@ public:
 
 // One transaction on the medium. A change that changes nothing writes nothing; a list that
 // cannot be read is never written over; a list read in part is kept beside the new one.
-std::optional<StoreFailure> runTransaction(ScoreMedium& medium, const std::function<void(ScoreValues&)>& change);
+std::optional<StoreFailure> runTransaction(ScoreMedium& medium,
+                                           const std::function<void(ScoreValues&)>& change);
 
 // The reason for a failed system call, in the box's words.
 std::string failureReason(std::error_code error);

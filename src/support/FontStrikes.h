@@ -8,8 +8,8 @@ namespace wuselix::fontdata {
 
 // One character: a monochrome bitmap, rows packed most significant bit first.
 struct Glyph {
-    int16_t left;    // from the pen position to the bitmap's first column
-    int16_t top;     // from the cell's top to the bitmap's first row
+    int16_t left;  // from the pen position to the bitmap's first column
+    int16_t top;   // from the cell's top to the bitmap's first row
     uint16_t width, height;
     int32_t advance;  // in 1/64 px; the pen moves on by this much
     uint32_t offset;  // into the strike's bits
@@ -27,8 +27,8 @@ struct Strike {
     const char* name;
     int32_t height;  // the design's Font.Height
     bool bold, italic;
-    int32_t ascent;      // from the cell's top to the baseline
-    int32_t cellHeight;  // characters plus internal leading
+    int32_t ascent;                            // from the cell's top to the baseline
+    int32_t cellHeight;                        // characters plus internal leading
     int32_t underlineTop, underlineThickness;  // from the cell's top
     const Glyph* glyphs;                       // 256 of them
     const unsigned char* bits;

@@ -52,8 +52,8 @@ int64_t extentOf(std::string_view text, const fontdata::Strike& strike) {
 // A rectangle given in 64-bit coordinates, clamped into the 32-bit plane.
 Rect clampedRect(int64_t x, int64_t y, int64_t w, int64_t h) {
     auto clamp = [](int64_t v) {
-        return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
-                                                        std::numeric_limits<int32_t>::max()));
+        return static_cast<int32_t>(
+            std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     };
     return {clamp(x), clamp(y), clamp(x + w), clamp(y + h)};
 }
@@ -63,7 +63,8 @@ Rect clampedRect(int64_t x, int64_t y, int64_t w, int64_t h) {
 const fontdata::Strike& GlyphTextRenderer::strikeFor(const Font& font) {
     const fontdata::Strike* nearest = nullptr;
     auto distance = [&](const fontdata::Strike& s) {
-        return std::abs(int64_t{s.height} - font.Height) * 4 + (s.bold != font.Bold) + (s.italic != font.Italic);
+        return std::abs(int64_t{s.height} - font.Height) * 4 + (s.bold != font.Bold) +
+            (s.italic != font.Italic);
     };
     for (size_t i = 0; i < fontdata::kStrikeCount; ++i) {
         const fontdata::Strike& s = fontdata::kStrikes[i];
@@ -73,9 +74,8 @@ const fontdata::Strike& GlyphTextRenderer::strikeFor(const Font& font) {
     return nearest ? *nearest : fontdata::kStrikes[0];
 }
 
-void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_t y,
-                                 std::string_view text, const Font& font,
-                                 std::optional<uint32_t> background) {
+void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text,
+                                 const Font& font, std::optional<uint32_t> background) {
     const Rect c = clip.intersect(s.bounds());
     if (c.empty()) return;
     const fontdata::Strike& strike = strikeFor(font);
@@ -99,8 +99,9 @@ void GlyphTextRenderer::drawText(Surface& s, const Rect& clip, int32_t x, int32_
                     s.setPixel(static_cast<int32_t>(left + gx), static_cast<int32_t>(top + gy), colour);
     });
     if (font.Underline)
-        s.fill(clampedRect(x, int64_t{y} + strike.underlineTop, width, strike.underlineThickness).intersect(c),
-               colour);
+        s.fill(
+            clampedRect(x, int64_t{y} + strike.underlineTop, width, strike.underlineThickness).intersect(c),
+            colour);
 }
 
 int32_t GlyphTextRenderer::textWidth(std::string_view text, const Font& font) {

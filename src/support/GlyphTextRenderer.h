@@ -10,8 +10,8 @@ namespace wuselix {
 
 class GlyphTextRenderer : public TextRenderer {
 public:
-    void drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text,
-                  const Font& font, std::optional<uint32_t> background = std::nullopt) override;
+    void drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text, const Font& font,
+                  std::optional<uint32_t> background = std::nullopt) override;
     int32_t textWidth(std::string_view text, const Font& font) override;
     int32_t cellHeight(const Font& font) override;
 

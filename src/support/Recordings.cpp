@@ -65,9 +65,8 @@ std::optional<WaveInfo> parseWave(std::span<const uint8_t> bytes) {
             info->dataBytes = size;
             info->dataOffset = static_cast<uint32_t>(body);
             const bool pcm = info->format == 1 && info->channels > 0 && info->sampleRate > 0 &&
-                             info->bitsPerSample > 0 && info->bitsPerSample % 8 == 0 &&
-                             blockAlign == info->channels * (info->bitsPerSample / 8u) &&
-                             size % blockAlign == 0;
+                info->bitsPerSample > 0 && info->bitsPerSample % 8 == 0 &&
+                blockAlign == info->channels * (info->bitsPerSample / 8u) && size % blockAlign == 0;
             return pcm ? info : std::nullopt;
         }
         at = body + size + (size & 1);  // chunks are padded to even sizes

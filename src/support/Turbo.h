@@ -13,9 +13,7 @@ namespace wuselix {
 constexpr uint16_t SND_ASYNC = 1, SND_MEMORY = 4, SND_LOOP = 8;
 
 // Plays the named recording once, without waiting; a new recording cuts off the playing one.
-inline void PlayWave(Host& host, std::string_view name) {
-    host.playRecording(name, SND_ASYNC | SND_MEMORY);
-}
+inline void PlayWave(Host& host, std::string_view name) { host.playRecording(name, SND_ASYNC | SND_MEMORY); }
 // The same with the caller's flags; the intro loops its music with SND_LOOP.
 inline void PlayWaveFlags(Host& host, std::string_view name, uint16_t flags) {
     host.playRecording(name, static_cast<uint16_t>(flags | SND_MEMORY));

@@ -19,9 +19,7 @@ constexpr Color clGray = 0x808080;
 constexpr Color clBtnFace = 0xC8D0D4;
 constexpr Color clEnemyBarrier = 33023;  // orange: red 255, green 128
 
-constexpr Pixel toPixel(Color c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
+constexpr Pixel toPixel(Color c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 constexpr Color toColor(Pixel p) { return toPixel(p); }  // the swap is its own inverse
 
 }  // namespace wuselix

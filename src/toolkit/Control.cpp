@@ -49,8 +49,7 @@ void Control::invalidate() const {
 const Font* Control::font() const { return Owner() ? &Owner()->FormFont : nullptr; }
 
 std::optional<Value> Control::getProperty(std::string_view prop) const {
-    if (prop.starts_with("Font."))
-        return font() ? fontProperty(*font(), prop.substr(5)) : std::nullopt;
+    if (prop.starts_with("Font.")) return font() ? fontProperty(*font(), prop.substr(5)) : std::nullopt;
     if (prop == "Parent" && Owner()) return Value{parent_ ? parent_->Name() : Owner()->Name()};
     if (prop == "Index" && Owner()) {
         int64_t index = 0;  // among the controls that share its parent, in creation order

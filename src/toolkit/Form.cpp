@@ -32,8 +32,12 @@ bool NameEqual::operator()(std::string_view a, std::string_view b) const {
 
 Form::Form(std::string name, Scheduler& scheduler, TextRenderer& text, int32_t clientWidth,
            int32_t clientHeight, bool drawn)
-    : Component(nullptr, std::move(name)), scheduler_(scheduler), text_(text),
-      clientWidth_(clientWidth), clientHeight_(clientHeight), drawn_(drawn),
+    : Component(nullptr, std::move(name)),
+      scheduler_(scheduler),
+      text_(text),
+      clientWidth_(clientWidth),
+      clientHeight_(clientHeight),
+      drawn_(drawn),
       surface_(drawn ? Surface(clientWidth, clientHeight) : Surface()) {
     dirty_.reserve(kMaxDirtyRects + 1);
     if (drawn_) surface_.trackChanges();  // the shell shows only what changed
@@ -62,7 +66,7 @@ void Form::insert(Component* c) {
 Component* Form::find(std::string_view name) const {
     if (index_.empty()) return nullptr;
     const size_t mask = index_.size() - 1;
-    for (size_t i = NameHash{}(name) & mask; index_[i]; i = (i + 1) & mask)
+    for (size_t i = NameHash{}(name)&mask; index_[i]; i = (i + 1) & mask)
         if (NameEqual{}(index_[i]->Name(), name)) return index_[i];
     return nullptr;
 }
@@ -103,15 +107,13 @@ void Form::Hide() {
 
 Button* Form::defaultButton() const {
     for (Control* c : controls_)
-        if (auto* b = dynamic_cast<Button*>(c); b && b->Default && b->showing() && b->Enabled())
-            return b;
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Default && b->showing() && b->Enabled()) return b;
     return nullptr;
 }
 
 Button* Form::cancelButton() const {
     for (Control* c : controls_)
-        if (auto* b = dynamic_cast<Button*>(c); b && b->Cancel && b->showing() && b->Enabled())
-            return b;
+        if (auto* b = dynamic_cast<Button*>(c); b && b->Cancel && b->showing() && b->Enabled()) return b;
     return nullptr;
 }
 

@@ -39,8 +39,7 @@ struct NameEqual {
 };
 
 // A private field of a window as the headless runner sees it.
-using FieldRef = std::variant<int32_t*, bool*, uint8_t*, uint32_t*, std::string*,
-                              std::unique_ptr<Surface>*>;
+using FieldRef = std::variant<int32_t*, bool*, uint8_t*, uint32_t*, std::string*, std::unique_ptr<Surface>*>;
 
 class Form : public Component {
 public:
@@ -128,11 +127,8 @@ public:
     TextRenderer& textRenderer() const { return text_; }
 
     // Reflection for the headless runner.
-    const std::unordered_map<std::string, FieldRef, NameHash, NameEqual>& fields() const {
-        return fields_;
-    }
-    const std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash,
-                             NameEqual>&
+    const std::unordered_map<std::string, FieldRef, NameHash, NameEqual>& fields() const { return fields_; }
+    const std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash, NameEqual>&
     handlers() const {
         return handlers_;
     }
@@ -169,8 +165,7 @@ private:
     // The lookup by name: open addressing over a power-of-two table, hashed without case.
     std::vector<Component*> index_;
     std::unordered_map<std::string, FieldRef, NameHash, NameEqual> fields_;
-    std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash, NameEqual>
-        handlers_;
+    std::unordered_map<std::string, std::function<void(std::string_view)>, NameHash, NameEqual> handlers_;
 };
 
 }  // namespace wuselix

@@ -11,7 +11,9 @@ class MenuItem : public Component {
 public:
     MenuItem(Form* owner, std::string name, MenuItem* parent, std::string caption,
              std::function<void()> onClick = {})
-        : Component(owner, std::move(name)), Parent(parent), Caption(std::move(caption)),
+        : Component(owner, std::move(name)),
+          Parent(parent),
+          Caption(std::move(caption)),
           OnClick(std::move(onClick)) {}
 
     MenuItem* Parent;

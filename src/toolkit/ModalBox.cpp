@@ -7,13 +7,12 @@ ModalBox messageBox(std::string_view appTitle, std::string_view text) {
 }
 
 ModalBox confirmBox(std::string_view question) {
-    return {BoxKind::Confirm, "Bestätigung", std::string(question), {"&Ja", "&Nein"},
-            BoxIcon::Question, {}};
+    return {BoxKind::Confirm, "Bestätigung", std::string(question), {"&Ja", "&Nein"}, BoxIcon::Question, {}};
 }
 
 ModalBox inputBox(std::string_view caption, std::string_view prompt, std::string_view preset) {
-    return {BoxKind::Input, std::string(caption), std::string(prompt), {"OK", "Abbrechen"},
-            BoxIcon::None, std::string(preset)};
+    return {BoxKind::Input,      std::string(caption), std::string(prompt),
+            {"OK", "Abbrechen"}, BoxIcon::None,        std::string(preset)};
 }
 
 ModalBox errorBox(std::string_view appTitle, std::string_view text) {

@@ -30,8 +30,8 @@ Rect clipOf(const Control& c, Rect all) {
 }  // namespace
 
 bool drawnByPlatform(const Control& c) {
-    return dynamic_cast<const Button*>(&c) || dynamic_cast<const Edit*>(&c) || dynamic_cast<const PageControl*>(&c) ||
-           dynamic_cast<const TabSheet*>(&c);
+    return dynamic_cast<const Button*>(&c) || dynamic_cast<const Edit*>(&c) ||
+        dynamic_cast<const PageControl*>(&c) || dynamic_cast<const TabSheet*>(&c);
 }
 
 Surface sideScene(const Form& form) {
@@ -39,9 +39,12 @@ Surface sideScene(const Form& form) {
     for (const Control* c : form.controls()) {
         if (!c->showing()) continue;
         const Rect clip = clipOf(*c, s.bounds());
-        if (auto* f = dynamic_cast<const Frame*>(c)) drawBevel(s, *f, clip);
-        else if (dynamic_cast<const TabSheet*>(c)) s.fill(c->boxOnWindow().intersect(clip), toPixel(form.BackColor));
-        else if (!drawnByPlatform(*c)) c->paint(s, clip, form.textRenderer());
+        if (auto* f = dynamic_cast<const Frame*>(c))
+            drawBevel(s, *f, clip);
+        else if (dynamic_cast<const TabSheet*>(c))
+            s.fill(c->boxOnWindow().intersect(clip), toPixel(form.BackColor));
+        else if (!drawnByPlatform(*c))
+            c->paint(s, clip, form.textRenderer());
     }
     return s;
 }

@@ -3,7 +3,8 @@
 namespace wuselix {
 
 Surface::Surface(int32_t width, int32_t height, Pixel fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
 
 Surface& Surface::operator=(const Surface& o) {
@@ -44,8 +45,8 @@ void Surface::fill(const Rect& r, Pixel p) {
     markChanged(c);
 }
 
-void Surface::copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h,
-                       int32_t dx, int32_t dy) {
+void Surface::copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx,
+                       int32_t dy) {
     // Work in 64 bits so that far-off parking positions cannot overflow the offsets.
     const int64_t x0 = std::max<int64_t>({0, -int64_t{sx}, -int64_t{dx}});
     const int64_t y0 = std::max<int64_t>({0, -int64_t{sy}, -int64_t{dy}});
@@ -61,8 +62,7 @@ void Surface::copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, in
                      static_cast<int32_t>(dx + x1), static_cast<int32_t>(dy + y1)});
 }
 
-void Surface::stretchFrom(const Surface& src, const Rect& srcRect, const Rect& dstRect,
-                          const Rect& clip) {
+void Surface::stretchFrom(const Surface& src, const Rect& srcRect, const Rect& dstRect, const Rect& clip) {
     if (srcRect.empty() || dstRect.empty()) return;
     const Rect c = dstRect.intersect(clip).intersect(bounds());
     const int64_t sw = srcRect.width(), sh = srcRect.height();

@@ -33,8 +33,7 @@ public:
 
     // Copies w x h pixels from src at (sx, sy) to this at (dx, dy), one to one.
     // Pixels whose source or destination lies outside its buffer are skipped.
-    void copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx,
-                  int32_t dy);
+    void copyFrom(const Surface& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy);
     // Copies src's rectangle onto dst rectangle here, scaled by nearest neighbour; clipped to clip.
     void stretchFrom(const Surface& src, const Rect& srcRect, const Rect& dstRect, const Rect& clip);
 

@@ -6,7 +6,9 @@ namespace wuselix {
 
 Timer::Timer(Form* owner, std::string name, Scheduler& scheduler, int32_t interval,
              std::function<void()> onTimer)
-    : Component(owner, std::move(name)), scheduler_(scheduler), interval_(interval),
+    : Component(owner, std::move(name)),
+      scheduler_(scheduler),
+      interval_(interval),
       onTimer_(std::move(onTimer)) {
     scheduler_.add(this);
 }

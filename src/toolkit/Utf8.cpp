@@ -19,7 +19,7 @@ Utf8Character readUtf8(std::string_view text) {
         length = 4;
     else
         return {};
-    if (lead == 0xE0) low = 0xA0;  // shorter forms are overlong
+    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
     if (lead == 0xED) high = 0x9F;  // U+D800 .. U+DFFF are surrogates
     if (lead == 0xF0) low = 0x90;
     if (lead == 0xF4) high = 0x8F;  // past U+10FFFF

@@ -6,8 +6,8 @@
 
 namespace wuselix::vk {
 
-constexpr uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18,
-                   Escape = 27, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40,
-                   Insert = 45, Delete = 46, F1 = 112, F11 = 122;
+constexpr uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
+                   Space = 32, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112,
+                   F11 = 122;
 
 }  // namespace wuselix::vk

@@ -12,9 +12,9 @@ DemoStage::DemoStage(Replay& replay, WebShell& shell) : ReplayStage(replay, shel
     shell.onStep = [this] { step(); };
     // Inside a box's loop too: Esc stops the replay even while a box is open.
     shell.inputFilter = [this](const page::Event& e) {
-        return swallows(e.kind == page::Event::Close                            ? Input::close
-                        : e.kind == page::Event::KeyDown && e.a == kEscape ? Input::escape
-                                                                            : Input::other);
+        return swallows(e.kind == page::Event::Close                           ? Input::close
+                            : e.kind == page::Event::KeyDown && e.a == kEscape ? Input::escape
+                                                                               : Input::other);
     };
 }
 

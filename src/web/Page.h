@@ -31,18 +31,18 @@ File kept();
 bool replay();
 
 void showForm(int32_t form, bool visible, std::string_view caption, int32_t left, int32_t top);
-void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x,
-             int32_t y, int32_t w, int32_t h);
-void menu(std::string_view items);         // one line per item: parent place, kind, caption
-void menuState(std::string_view flags);     // per item: checked and enabled, as '0'/'1'
+void present(int32_t form, const uint32_t* pixels, int32_t width, int32_t height, int32_t x, int32_t y,
+             int32_t w, int32_t h);
+void menu(std::string_view items);       // one line per item: parent place, kind, caption
+void menuState(std::string_view flags);  // per item: checked and enabled, as '0'/'1'
 void caption(int32_t form, std::string_view text);
 // A side window's buttons, edit lines and tabs (see SideView), and an edit line's text.
 void widgets(int32_t form, std::string_view lines);
 std::string editText(int32_t form, int32_t control);
 
 // A modal box; boxAnswer is -2 while it is open, then the button's place (-1 for none).
-void openBox(std::string_view kind, std::string_view caption, std::string_view text,
-             std::string_view icon, std::string_view buttons, std::string_view preset);
+void openBox(std::string_view kind, std::string_view caption, std::string_view text, std::string_view icon,
+             std::string_view buttons, std::string_view preset);
 int32_t boxAnswer();
 std::string boxText();
 // Closes the open box as if its button at place button was chosen, an input box with text.

@@ -42,11 +42,16 @@ protected:
     std::optional<std::string> writeJournal(const std::optional<std::string>& journal) override {
         return writePlace(std::string(kJournal), journal);
     }
-    std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) override {
+    std::optional<std::string> writePlace(const std::string& name,
+                                          const std::optional<std::string>& value) override {
         return failed(value ? page::storageSet(keyOf(name), *value) : page::storageRemove(keyOf(name)));
     }
-    std::optional<std::string> flush() override { return std::nullopt; }  // the browser keeps what it was given
-    std::optional<std::string> refused(const ScoreValues&, const ScoreValues&) override { return std::nullopt; }
+    std::optional<std::string> flush() override {
+        return std::nullopt;
+    }  // the browser keeps what it was given
+    std::optional<std::string> refused(const ScoreValues&, const ScoreValues&) override {
+        return std::nullopt;
+    }
 
 private:
     static constexpr std::string_view kJournal = "Journal";

@@ -28,7 +28,8 @@ public:
     PageBox(const ModalBox& facts, std::function<void()> serve) : facts_(facts), serve_(std::move(serve)) {}
     void run() override {
         std::string buttons;
-        for (const std::string& b : facts_.buttons) buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
+        for (const std::string& b : facts_.buttons)
+            buttons += (buttons.empty() ? "" : "\n") + shownCaption(b);
         page::openBox(kindName(facts_.kind), facts_.caption, facts_.text, iconName(facts_.icon), buttons,
                       facts_.preset);
         while ((answer_ = page::boxAnswer()) == -2) serve_();
@@ -76,7 +77,8 @@ void WebShell::run() {
         },
         [](size_t) {});
     for (size_t i = 0; i < windowSet_->size(); ++i)
-        if (windowSet_->kind(i) == WindowKind::Side) sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
+        if (windowSet_->kind(i) == WindowKind::Side)
+            sides_.emplace_back(windowSet_->form(i), static_cast<int32_t>(i));
     sendMenu();
     runProgram();
     program_.begin(*app_, [this](Replay& replay) { return std::make_unique<DemoStage>(replay, *this); });
@@ -87,8 +89,10 @@ void WebShell::run() {
 int64_t WebShell::wallNs() { return static_cast<int64_t>(emscripten_get_now() * 1e6); }
 
 void WebShell::armWakeUp(std::optional<int64_t> inMs) {
-    if (inMs) wakeAt_ = emscripten_get_now() + static_cast<double>(*inMs);
-    else wakeAt_.reset();
+    if (inMs)
+        wakeAt_ = emscripten_get_now() + static_cast<double>(*inMs);
+    else
+        wakeAt_.reset();
 }
 
 void WebShell::armStep(int64_t inMs) { stepAt_ = emscripten_get_now() + static_cast<double>(inMs); }
@@ -178,7 +182,8 @@ void WebShell::offerReplay() {
     if (replayOf(file, error)) {
         if (page::replay()) return;
         error = kUnplayable + file.name +
-                ": der Browser kann sie nicht für das Neuladen aufbewahren (sein Speicher ist voll oder gesperrt)";
+            ": der Browser kann sie nicht für das Neuladen aufbewahren (sein Speicher ist voll oder "
+            "gesperrt)";
     }
     driver_.catchUp();
     driver_.perform([&] { showError(error); });
@@ -215,7 +220,7 @@ void WebShell::sendMenu() {
     std::string lines;
     for (const MenuEntry& e : menuEntries(*app_->Form1))
         lines += std::to_string(e.parent ? static_cast<int64_t>(*e.parent) : -1) + "\t" +
-                 std::string(kindName(e.kind)) + "\t" + shownCaption(e.item->Caption) + "\n";
+            std::string(kindName(e.kind)) + "\t" + shownCaption(e.item->Caption) + "\n";
     page::menu(lines);
 }
 

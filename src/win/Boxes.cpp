@@ -27,7 +27,8 @@ public:
         // From now on the next window activated is this box.
         opening_ = this;
         hook_ = SetWindowsHookExW(WH_CBT, activated, nullptr, GetCurrentThreadId());
-        const UINT type = (facts_.buttons.size() == 2 ? MB_YESNO : MB_OK) | iconFlag(facts_.icon) | MB_APPLMODAL;
+        const UINT type =
+            (facts_.buttons.size() == 2 ? MB_YESNO : MB_OK) | iconFlag(facts_.icon) | MB_APPLMODAL;
         result_ = MessageBoxW(owner_, wide(facts_.text).c_str(), wide(facts_.caption).c_str(), type);
     }
     // A message's one button, or Yes or No.

@@ -68,8 +68,7 @@ bool DemoStage::filter(const MSG& msg) {
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_MOUSEWHEEL: return swallows(Input::other);
-    default:
-        return false;
+    default: return false;
     }
 }
 

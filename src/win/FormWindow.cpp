@@ -43,7 +43,8 @@ void FormWindow::fitClient() {
     RECT outer, client;
     GetWindowRect(hwnd(), &outer);
     GetClientRect(hwnd(), &client);
-    const int dw = form_.ClientWidth() * scale_ - client.right, dh = form_.ClientHeight() * scale_ - client.bottom;
+    const int dw = form_.ClientWidth() * scale_ - client.right,
+              dh = form_.ClientHeight() * scale_ - client.bottom;
     if (dw || dh)
         SetWindowPos(hwnd(), nullptr, 0, 0, outer.right - outer.left + dw, outer.bottom - outer.top + dh,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -57,7 +58,8 @@ void FormWindow::make(HMENU menu) {
     scale_ = scaleOf(nullptr);
     hasMenu_ = menu != nullptr;
     const RECT outer = outerAt(form_.Left * scale_, form_.Top * scale_, GetDpiForSystem());
-    const std::string& caption = form_.Border == BorderStyle::None ? std::string(Wusel::Title) : form_.Caption;
+    const std::string& caption =
+        form_.Border == BorderStyle::None ? std::string(Wusel::Title) : form_.Caption;
     create(f.exStyle, f.style, wide(caption), outer, shell_.ownerOf(form_), menu);
     if (form_.Border != BorderStyle::None) fitClient();
 }
@@ -67,7 +69,8 @@ void FormWindow::showAsAsked() {
         ShowWindow(hwnd(), SW_SHOWMAXIMIZED);
     } else {
         // Where the window asked to be: its design place, or centred as it was shown.
-        SetWindowPos(hwnd(), HWND_TOP, form_.Left * scale_, form_.Top * scale_, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+        SetWindowPos(hwnd(), HWND_TOP, form_.Left * scale_, form_.Top * scale_, 0, 0,
+                     SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     SetForegroundWindow(hwnd());
 }
@@ -79,8 +82,8 @@ void FormWindow::followDpi(UINT dpi, const RECT& suggested) {
     scale_ = wholeScale(dpi);
     if (!IsZoomed(hwnd()) && (GetWindowLongPtrW(hwnd(), GWL_STYLE) & WS_CAPTION)) {
         const RECT outer = outerAt(suggested.left, suggested.top, dpi);
-        SetWindowPos(hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(hwnd(), nullptr, outer.left, outer.top, outer.right - outer.left,
+                     outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
         fitClient();
     }
     rescaled();
@@ -93,15 +96,13 @@ bool FormWindow::keyEvent(bool down, WPARAM key) {
 }
 
 uint32_t modifiersHeld() {
-    return shiftState(Held{held(VK_SHIFT), held(VK_MENU), held(VK_CONTROL), held(VK_LBUTTON), held(VK_RBUTTON),
-                           held(VK_MBUTTON)});
+    return shiftState(Held{held(VK_SHIFT), held(VK_MENU), held(VK_CONTROL), held(VK_LBUTTON),
+                           held(VK_RBUTTON), held(VK_MBUTTON)});
 }
 
 LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_CLOSE:
-        shell_.input(formLine("close", form_), [this] { form_.closeBox(); });
-        return 0;
+    case WM_CLOSE: shell_.input(formLine("close", form_), [this] { form_.closeBox(); }); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
         if (wp < 256 && keyEvent(msg == WM_KEYDOWN, wp)) return 0;

@@ -28,12 +28,12 @@ public:
         OffsetRect(&outer, (around.left + around.right - (outer.right - outer.left)) / 2 - outer.left,
                    (around.top + around.bottom - (outer.bottom - outer.top)) / 2 - outer.top);
         create(WS_EX_DLGMODALFRAME, style, wide(facts.caption), outer, owner, nullptr);
-        auto child = [&](const wchar_t* cls, const std::string& text, DWORD kind, int id, int x, int y, int cw,
-                         int ch) {
-            HWND c = CreateWindowExW(cls == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, cls, wide(text).c_str(),
-                                     WS_CHILD | WS_VISIBLE | kind, x * s, y * s, cw * s, ch * s, hwnd(),
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-                                     nullptr);
+        auto child = [&](const wchar_t* cls, const std::string& text, DWORD kind, int id, int x, int y,
+                         int cw, int ch) {
+            HWND c = CreateWindowExW(cls == std::wstring(L"EDIT") ? WS_EX_CLIENTEDGE : 0, cls,
+                                     wide(text).c_str(), WS_CHILD | WS_VISIBLE | kind, x * s, y * s, cw * s,
+                                     ch * s, hwnd(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                     GetModuleHandleW(nullptr), nullptr);
             SendMessageW(c, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
             return c;
         };

@@ -19,7 +19,8 @@ SurfaceWindow::SurfaceWindow(Form& form, WinShell& shell, TForm1* game) : FormWi
 
 Rect SurfaceWindow::target() const {
     const Surface& s = *form_.surface();
-    if (!menu_) return Rect{0, 0, s.width() * scale(), s.height() * scale()};  // the intro's from the top-left
+    if (!menu_)
+        return Rect{0, 0, s.width() * scale(), s.height() * scale()};  // the intro's from the top-left
     RECT c;
     GetClientRect(hwnd(), &c);
     return fitted(s.width(), s.height(), c.right, c.bottom);

@@ -8,7 +8,8 @@ TaskbarEntry::TaskbarEntry(std::string_view title) {
     // Of no size in the middle of the screen; a caption and a minimise box, so that the
     // taskbar offers to minimise, restore and close it.
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2, y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    create(0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, wide(title), RECT{x, y, x, y}, nullptr, nullptr);
+    create(0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, wide(title), RECT{x, y, x, y}, nullptr,
+           nullptr);
     ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
 }
 

@@ -2,7 +2,6 @@
 
 #include <shellapi.h>
 
-
 #include "game/TForm1.h"
 #include "shell/OkGlyph.h"
 #include "win/Scale.h"
@@ -15,9 +14,7 @@
 
 namespace wuselix {
 
-WinShell::Clock::Clock(Driver& driver) : driver_(driver) {
-    create(0, 0, L"", RECT{}, HWND_MESSAGE, nullptr);
-}
+WinShell::Clock::Clock(Driver& driver) : driver_(driver) { create(0, 0, L"", RECT{}, HWND_MESSAGE, nullptr); }
 
 void WinShell::Clock::arm(std::optional<int64_t> inMs) {
     if (!inMs) {
@@ -51,7 +48,8 @@ HICON makeOkGlyph(int scale) {
     header.bV5AlphaMask = 0xFF000000;
     void* bits = nullptr;
     HDC screen = GetDC(nullptr);
-    HBITMAP colour = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP colour =
+        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
     ReleaseDC(nullptr, screen);
     const auto pixels = okGlyphPixels();
     auto* out = static_cast<uint32_t*>(bits);
@@ -77,8 +75,9 @@ HFONT WinShell::controlFont(int scale) {
     HFONT& font = fonts_[scale];
     // The platform's classic dialog font, 8 points: 11 pixels at 96 DPI.
     if (!font)
-        font = CreateFontW(-11 * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+        font = CreateFontW(-11 * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                           L"MS Sans Serif");
     return font;
 }
 
@@ -103,7 +102,10 @@ void WinShell::start() {
     taskbar_->onMinimised = [this](bool minimised) {
         for (auto& w : windows_)
             if (w && w->form().Visible())
-                ShowWindow(w->hwnd(), minimised ? SW_HIDE : IsIconic(w->hwnd()) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+                ShowWindow(w->hwnd(),
+                           minimised                 ? SW_HIDE
+                               : IsIconic(w->hwnd()) ? SW_SHOWNOACTIVATE
+                                                     : SW_SHOWNA);
     };
     DEVMODEW mode{};
     mode.dmSize = sizeof mode;
@@ -116,7 +118,8 @@ void WinShell::start() {
     const int scale = scaleOf(nullptr);
     makeProgram(
         store_, Rect{work.left / scale, work.top / scale, work.right / scale, work.bottom / scale},
-        [this](size_t i, bool visible) { follow(i, visible); }, [this](size_t i) { window(i).showAsAsked(); });
+        [this](size_t i, bool visible) { follow(i, visible); },
+        [this](size_t i) { window(i).showAsAsked(); });
     windows_.resize(windowSet_->size());
     runProgram();
 }
@@ -136,7 +139,8 @@ int WinShell::run() {
 void WinShell::runWithoutInput(std::chrono::milliseconds ms) {
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms.count());
     for (ULONGLONG now; (now = GetTickCount64()) < end;) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_TIMER | QS_PAINT | QS_POSTMESSAGE);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now),
+                                  QS_TIMER | QS_PAINT | QS_POSTMESSAGE);
         // Everything but the keyboard's and the mouse's messages, the title bar's included.
         static constexpr UINT kRanges[][2] = {{WM_NULL, WM_NCMOUSEMOVE - 1},
                                               {WM_NCXBUTTONDBLCLK + 1, WM_KEYFIRST - 1},
@@ -164,7 +168,9 @@ FormWindow& WinShell::window(size_t i) {
     Form& form = windowSet_->form(i);
     switch (windowSet_->kind(i)) {
     case WindowKind::Intro: windows_[i] = std::make_unique<SurfaceWindow>(form, *this, nullptr); break;
-    case WindowKind::Game: windows_[i] = std::make_unique<SurfaceWindow>(form, *this, app_->Form1.get()); break;
+    case WindowKind::Game:
+        windows_[i] = std::make_unique<SurfaceWindow>(form, *this, app_->Form1.get());
+        break;
     case WindowKind::Side: windows_[i] = std::make_unique<SideWindow>(form, *this); break;
     }
     return *windows_[i];

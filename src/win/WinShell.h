@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<TaskbarEntry> taskbar_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
-    std::map<int, HFONT> fonts_;      // by factor
+    std::map<int, HFONT> fonts_;     // by factor
     std::map<int, HICON> okGlyphs_;  // by factor
     LARGE_INTEGER frequency_{};
 };

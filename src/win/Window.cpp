@@ -27,9 +27,11 @@ void Window::registerClass(HINSTANCE instance) {
     RegisterClassExW(&wc);
 }
 
-void Window::create(DWORD exStyle, DWORD style, const std::wstring& caption, RECT outer, HWND owner, HMENU menu) {
-    CreateWindowExW(exStyle, kClassName, caption.c_str(), style, outer.left, outer.top, outer.right - outer.left,
-                    outer.bottom - outer.top, owner, menu, GetModuleHandleW(nullptr), this);
+void Window::create(DWORD exStyle, DWORD style, const std::wstring& caption, RECT outer, HWND owner,
+                    HMENU menu) {
+    CreateWindowExW(exStyle, kClassName, caption.c_str(), style, outer.left, outer.top,
+                    outer.right - outer.left, outer.bottom - outer.top, owner, menu,
+                    GetModuleHandleW(nullptr), this);
 }
 
 LRESULT Window::handle(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }

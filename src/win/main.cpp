@@ -39,6 +39,7 @@ int main() {
     WinShell shell(program.choose(registry));
     program.listen(shell.driver());
     shell.start();
-    program.begin(shell.app(), [&shell](Replay& replay) { return std::make_unique<DemoStage>(replay, shell); });
+    program.begin(shell.app(),
+                  [&shell](Replay& replay) { return std::make_unique<DemoStage>(replay, shell); });
     return shell.run();
 }

@@ -21,7 +21,7 @@ public:
     PageControl* PageControl1 = nullptr;
     Button* Button1 = nullptr;
     Timer* Timer1 = nullptr;
-    Shape* Shape7 = nullptr;  // the blinking blockade sample
+    Shape* Shape7 = nullptr;   // the blinking blockade sample
     Label* Label34 = nullptr;  // the link to the home page
 
     void Button1Click();

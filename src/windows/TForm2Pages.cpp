@@ -75,13 +75,41 @@ constexpr std::array<TextRow, 10> kTexts = {{
 
 // "Drücken sie:" leaves five blanks for the first key cap.
 constexpr std::array<KeyRow, 4> kKeys = {{
-    {"Label13", "Label12", "3", 101, 14, 101, 26, 11,
+    {"Label13",
+     "Label12",
+     "3",
+     101,
+     14,
+     101,
+     26,
+     11,
      {"Label11", Keys, 40, 24, 209, 233, "Drücken sie:     um nach links zu laufen"}},
-    {"Label23", "Label15", "4", 101, 46, 101, 58, 11,
+    {"Label23",
+     "Label15",
+     "4",
+     101,
+     46,
+     101,
+     58,
+     11,
      {"Label22", Keys, 112, 56, 0, 0, " um nach rechts zu laufen"}},
-    {"Label26", "Label25", "6", 102, 83, 101, 94, 13,
+    {"Label26",
+     "Label25",
+     "6",
+     102,
+     83,
+     101,
+     94,
+     13,
      {"Label24", Keys, 112, 96, 0, 0, " um nach unten zu laufen"}},
-    {"Label30", "Label31", "5", 102, 123, 101, 134, 13,
+    {"Label30",
+     "Label31",
+     "5",
+     102,
+     123,
+     101,
+     134,
+     13,
      {"Label32", Keys, 112, 136, 0, 0, " um nach oben zu laufen"}},
 }};
 
@@ -106,8 +134,8 @@ void TForm2::buildPages() {
     page(About, "TabSheet3", "Info");
     PageControl1->ActivePage = pages[About];
 
-    auto label = [&](const char* name, Page p, int32_t left, int32_t top, int32_t width,
-                     int32_t height, std::string_view caption, Font font) -> Label& {
+    auto label = [&](const char* name, Page p, int32_t left, int32_t top, int32_t width, int32_t height,
+                     std::string_view caption, Font font) -> Label& {
         auto& l = add<Label>(name, pages[p]);
         l.LabelFont = font;
         l.setCaption(caption);
@@ -120,8 +148,8 @@ void TForm2::buildPages() {
         return l;
     };
     const Font text{"MS Sans Serif", -kFontHeight, clWhite};
-    auto shape = [&](const char* name, Page p, int32_t left, int32_t top, int32_t width,
-                     int32_t height, Color fill) -> Shape& {
+    auto shape = [&](const char* name, Page p, int32_t left, int32_t top, int32_t width, int32_t height,
+                     Color fill) -> Shape& {
         auto& s = add<Shape>(name, pages[p]);
         s.setBounds(left, top, width, height);
         s.setBrushColor(fill);
@@ -151,7 +179,9 @@ void TForm2::buildPages() {
         l.WordWrap = !l.AutoSize;
         // A wrapped text grows downwards to show all its lines, as an autosized label does.
         const auto lines = static_cast<int32_t>(l.wrappedLines(textRenderer(), text).size());
-        if (l.WordWrap) l.setBounds(l.Left(), l.Top(), l.Width(), std::max(l.Height(), lines * textRenderer().cellHeight(text)));
+        if (l.WordWrap)
+            l.setBounds(l.Left(), l.Top(), l.Width(),
+                        std::max(l.Height(), lines * textRenderer().cellHeight(text)));
     };
     for (const TextRow& r : kTexts) textLabel(r);
 

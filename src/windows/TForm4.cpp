@@ -18,8 +18,7 @@ TForm4::TForm4(Application& app) : Form("Form4", app.scheduler, app.text, 562, 4
     PaintBox2 = &add<PaintBox>("PaintBox2");
     PaintBox2->setBounds(280, 232, 257, 49);
     ImageList1 = &add<ImageList>("ImageList1", 16, 16);
-    for (const char* f : {"walker", "walker.odd"})
-        ImageList1->add(forms::art(f).pixels, forms::art(f).mask);
+    for (const char* f : {"walker", "walker.odd"}) ImageList1->add(forms::art(f).pixels, forms::art(f).mask);
     Timer1 = &add<Timer>("Timer1", app.scheduler, 100, [this] { Timer1Timer(); });
     Timer2 = &add<Timer>("Timer2", app.scheduler, 100, [this] { Timer2Timer(); });
     Timer3 = &add<Timer>("Timer3", app.scheduler, 100, [this] { Timer3Timer(); });
@@ -40,15 +39,16 @@ TForm4::TForm4(Application& app) : Form("Form4", app.scheduler, app.text, 562, 4
 
 void TForm4::FormShow() { PlayWaveFlags(app_.host, "Start", SND_ASYNC | SND_LOOP); }
 
-void TForm4::Reveal(Timer& timer, PaintBox& box, std::string_view text, uint32_t fill,
-                    uint32_t colour, int32_t sourceRight, int32_t targetRight, Timer& next) {
+void TForm4::Reveal(Timer& timer, PaintBox& box, std::string_view text, uint32_t fill, uint32_t colour,
+                    int32_t sourceRight, int32_t targetRight, Timer& next) {
     const int32_t t = timer.Tag;
     textBitmap_.fill(fill);
-    app_.text.drawText(textBitmap_, textBitmap_.bounds(), 1, 1, text,
-                       Font{"Lucida Sans Unicode", 50, colour}, toPixel(clBlack));
+    app_.text.drawText(textBitmap_, textBitmap_.bounds(), 1, 1, text, Font{"Lucida Sans Unicode", 50, colour},
+                       toPixel(clBlack));
     // Rows 1 .. t-1 of the text; the first tick's rectangle is empty and copies nothing.
     const Rect at = box.boxOnWindow();
-    const Rect target{wrapAdd(at.left, 1), wrapAdd(at.top, 1), wrapAdd(at.left, targetRight), wrapAdd(at.top, t)};
+    const Rect target{wrapAdd(at.left, 1), wrapAdd(at.top, 1), wrapAdd(at.left, targetRight),
+                      wrapAdd(at.top, t)};
     surface()->stretchFrom(textBitmap_, Rect{1, 1, sourceRight, t}, target, at);
     timer.Tag = wrapAdd(t, 1);
     if (timer.Tag != 44) return;
@@ -66,8 +66,7 @@ void TForm4::Timer2Timer() {
 }
 
 void TForm4::Timer3Timer() {
-    SpriteSlot slot(IntroSpriteX, IntroSpriteY, IntroSpriteOldX, IntroSpriteOldY, IntroSpriteUnder,
-                    15, 15);
+    SpriteSlot slot(IntroSpriteX, IntroSpriteY, IntroSpriteOldX, IntroSpriteOldY, IntroSpriteUnder, 15, 15);
     slot.restoreAndSave(*surface(), [this] {
         IntroSpriteX = 400;
         IntroSpriteY = 3;

@@ -32,10 +32,18 @@ struct BevelRow {
     int32_t left, top, width, height;
 };
 constexpr std::array<BevelRow, 12> kBevels = {{
-    {"Bevel1", 2, 14, 239, 2},     {"Bevel5", 28, 0, 2, 177},     {"Bevel12", 169, 0, 2, 177},
-    {"Bevel11", -103, 29, 344, 2}, {"Bevel6", -103, 44, 344, 2},  {"Bevel7", -103, 59, 344, 2},
-    {"Bevel8", -103, 75, 344, 2},  {"Bevel9", -103, 93, 344, 2},  {"Bevel2", -103, 124, 344, 2},
-    {"Bevel3", -103, 141, 344, 2}, {"Bevel4", -103, 156, 344, 2}, {"Bevel10", -95, 108, 344, 2},
+    {"Bevel1", 2, 14, 239, 2},
+    {"Bevel5", 28, 0, 2, 177},
+    {"Bevel12", 169, 0, 2, 177},
+    {"Bevel11", -103, 29, 344, 2},
+    {"Bevel6", -103, 44, 344, 2},
+    {"Bevel7", -103, 59, 344, 2},
+    {"Bevel8", -103, 75, 344, 2},
+    {"Bevel9", -103, 93, 344, 2},
+    {"Bevel2", -103, 124, 344, 2},
+    {"Bevel3", -103, 141, 344, 2},
+    {"Bevel4", -103, 156, 344, 2},
+    {"Bevel10", -95, 108, 344, 2},
 }};
 // A name ends 2 px before the column line at 169, a score 2 px before the panel's edge.
 constexpr int32_t kNameColumnEnd = 167, kScoreColumnEnd = 240;
@@ -58,7 +66,8 @@ TForm5::TForm5(Application& app, TForm1& game)
     auto& panel = add<Frame>("p", FrameStyle::RaisedPanel);
     panel.setBounds(16, 24, 242, 177);
     // The places keep their 14 x 13 box; every other label fits its text.
-    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top, bool autoSize) -> Label& {
+    auto label = [&](const char* name, const char* caption, int32_t left, int32_t top,
+                     bool autoSize) -> Label& {
         auto& l = add<Label>(name, &panel);
         l.setBounds(left, top, 14, 13);
         l.LabelFont = Font{"MS Sans Serif", -11, clBlack};

@@ -57,9 +57,11 @@ TEST_P(HelpKey, F1ResumesTheGameFromAnyFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, HelpKey,
-    ::testing::Values(
-        std::make_pair("TabBar", +[](SideWindow& w) -> QWidget* { return w.findChild<QTabBar*>(); }),
-        std::make_pair("OkButton", +[](SideWindow& w) -> QWidget* { return w.findChild<QPushButton*>(); })),
+    ::testing::Values(std::make_pair(
+                          "TabBar", +[](SideWindow& w) -> QWidget* { return w.findChild<QTabBar*>(); }),
+                      std::make_pair(
+                          "OkButton",
+                          +[](SideWindow& w) -> QWidget* { return w.findChild<QPushButton*>(); })),
     [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace

@@ -34,14 +34,11 @@ void runFor(int ms) {
 QImage onScreen(QWidget& view) {
     QWidget& top = *view.window();
     const QImage all = top.screen()->grabWindow(top.winId()).toImage();
-    return all.copy(QRect(view.mapTo(&top, QPoint(0, 0)), view.size()))
-        .convertToFormat(QImage::Format_RGB32);
+    return all.copy(QRect(view.mapTo(&top, QPoint(0, 0)), view.size())).convertToFormat(QImage::Format_RGB32);
 }
 
 // The view painted afresh, everything at once.
-QImage repaintedWhole(QWidget& view) {
-    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
+QImage repaintedWhole(QWidget& view) { return view.grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 // Stops every timer, then lets the last changes reach the screen.
 void holdStill(Shell& shell) {
@@ -49,7 +46,8 @@ void holdStill(Shell& shell) {
         Wusel& app = shell.app();
         for (Timer* t : {app.Form4->Timer1, app.Form4->Timer2, app.Form4->Timer3, app.Form4->Timer4})
             t->setEnabled(false);
-        for (int32_t n = 1; n <= 11; ++n) app.Form1->get<Timer>("Timer" + std::to_string(n)).setEnabled(false);
+        for (int32_t n = 1; n <= 11; ++n)
+            app.Form1->get<Timer>("Timer" + std::to_string(n)).setEnabled(false);
         app.Form1->FormT->setEnabled(false);
     });
     runFor(100);
@@ -59,8 +57,7 @@ int64_t differingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return -1;
     int64_t n = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
+        for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF);
     return n;
 }
 
@@ -122,7 +119,8 @@ TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
         if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
     ASSERT_NE(window, nullptr);
     auto& view = dynamic_cast<SurfaceView&>(*window->centralWidget());
-    const QSize wanted(int(game.ClientWidth() * GetParam() + 0.5), int(game.ClientHeight() * GetParam() + 0.5));
+    const QSize wanted(int(game.ClientWidth() * GetParam() + 0.5),
+                       int(game.ClientHeight() * GetParam() + 0.5));
     window->resize(window->size() + wanted - view.size());
     runFor(50);
     ASSERT_EQ(view.size(), wanted);
@@ -167,7 +165,8 @@ TEST_P(ScalingByWholeFactors, EverySurfacePixelIsAWholeSquareCentredInBlack) {
     ASSERT_EQ(view.size(), GetParam());
     const Surface& s = *game.surface();
     const int factor = std::min(GetParam().width() / s.width(), GetParam().height() / s.height());
-    const QPoint corner((GetParam().width() - s.width() * factor) / 2, (GetParam().height() - s.height() * factor) / 2);
+    const QPoint corner((GetParam().width() - s.width() * factor) / 2,
+                        (GetParam().height() - s.height() * factor) / 2);
     const QImage shown = repaintedWhole(view);
     int64_t wrong = 0;
     for (int y = 0; y < shown.height(); ++y)

@@ -46,17 +46,62 @@ const LifeCase kLifeCases[] = {
     {"enemy 2", 5, false, false, false, false, true, 4, {kLostLife}, {"Autsch"}, "Leben:5"},
     {"both enemies", 5, false, true, false, false, true, 3, {kLostLife}, {"Autsch"}, "Leben:4"},
     {"all four", 5, false, true, true, true, true, 1, {kLostLife}, {"Autsch"}, "Leben:4"},
-    {"last life, one opponent", 1, false, false, false, false, true, 0,
-     {"Game Over", kHighscoreQuestion}, {}, "Leben:1"},
-    {"last life, both enemies", 1, false, true, false, false, true, -1,
-     {"Game Over", kHighscoreQuestion}, {}, "Leben:0"},
+    {"last life, one opponent",
+     1,
+     false,
+     false,
+     false,
+     false,
+     true,
+     0,
+     {"Game Over", kHighscoreQuestion},
+     {},
+     "Leben:1"},
+    {"last life, both enemies",
+     1,
+     false,
+     true,
+     false,
+     false,
+     true,
+     -1,
+     {"Game Over", kHighscoreQuestion},
+     {},
+     "Leben:0"},
     {"extra life alone", 5, true, false, false, false, false, 6, {}, {"Leben"}, ""},
-    {"extra life and an enemy", 5, true, true, false, false, false, 5, {kLostLife},
-     {"Leben", "Autsch"}, "Leben:5"},
-    {"extra life saves the last life", 1, true, false, false, false, true, 1, {kLostLife},
-     {"Leben", "Autsch"}, "Leben:2"},
-    {"extra life and two opponents on the last life", 1, true, true, true, false, false, 0,
-     {"Game Over", kHighscoreQuestion}, {"Leben"}, "Leben:1"},
+    {"extra life and an enemy",
+     5,
+     true,
+     true,
+     false,
+     false,
+     false,
+     5,
+     {kLostLife},
+     {"Leben", "Autsch"},
+     "Leben:5"},
+    {"extra life saves the last life",
+     1,
+     true,
+     false,
+     false,
+     false,
+     true,
+     1,
+     {kLostLife},
+     {"Leben", "Autsch"},
+     "Leben:2"},
+    {"extra life and two opponents on the last life",
+     1,
+     true,
+     true,
+     true,
+     false,
+     false,
+     0,
+     {"Game Over", kHighscoreQuestion},
+     {"Leben"},
+     "Leben:1"},
 };
 
 }  // namespace
@@ -190,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactAnchor,
                                            AnchorCase{2, 1, false}),
                          [](const auto& info) {
                              return "level" + std::to_string(info.param.level) + "pending" +
-                                    std::to_string(info.param.bonusPending);
+                                 std::to_string(info.param.bonusPending);
                          });
 
 TEST_F(Contacts, OnlyPlayerEnemyOneAndCrocodileWaitForTheLostLifeMessage) {
@@ -202,11 +247,13 @@ TEST_F(Contacts, OnlyPlayerEnemyOneAndCrocodileWaitForTheLostLifeMessage) {
     game().Enemy2X = game().PlayerX;
     game().Enemy2Y = game().PlayerY;
     bool stopped = false, othersRun = false;
-    lookWhileBoxOpen([&] {
-        stopped = !game().Timer1->Enabled() && !game().Timer2->Enabled() && !game().Timer4->Enabled();
-        othersRun = game().Timer3->Enabled() && game().Timer5->Enabled() && game().Timer6->Enabled() &&
-                    game().FormT->Enabled();
-    }, 500);
+    lookWhileBoxOpen(
+        [&] {
+            stopped = !game().Timer1->Enabled() && !game().Timer2->Enabled() && !game().Timer4->Enabled();
+            othersRun = game().Timer3->Enabled() && game().Timer5->Enabled() && game().Timer6->Enabled() &&
+                game().FormT->Enabled();
+        },
+        500);
 
     game().CheckContacts();
 
@@ -262,18 +309,15 @@ TEST_F(Contacts, OpponentsCountFromTheShrunkenPlayerBoxWithEdgesIncluded) {
         bool touches;
     };
     const Case cases[] = {
-        {enemy1, 13, 0, true},   {enemy1, 14, 0, false},   {enemy1, -13, 0, true},
-        {enemy1, -14, 0, false}, {enemy1, 0, 13, true},    {enemy1, 0, 14, false},
-        {enemy2, 0, -13, true},  {enemy2, 0, -14, false},  {croc, -22, 0, true},
-        {croc, -23, 0, false},   {croc, 0, -81, true},     {croc, 0, -82, false},
-        {sweeper, -8, 0, true},  {sweeper, -9, 0, false},  {sweeper, 0, -48, true},
-        {sweeper, 0, -49, false},
+        {enemy1, 13, 0, true},  {enemy1, 14, 0, false},  {enemy1, -13, 0, true},  {enemy1, -14, 0, false},
+        {enemy1, 0, 13, true},  {enemy1, 0, 14, false},  {enemy2, 0, -13, true},  {enemy2, 0, -14, false},
+        {croc, -22, 0, true},   {croc, -23, 0, false},   {croc, 0, -81, true},    {croc, 0, -82, false},
+        {sweeper, -8, 0, true}, {sweeper, -9, 0, false}, {sweeper, 0, -48, true}, {sweeper, 0, -49, false},
     };
     startLevel(3);
     game().L->Hide();
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.who.name) + " at " + std::to_string(c.dx) + ", " +
-                     std::to_string(c.dy));
+        SCOPED_TRACE(std::string(c.who.name) + " at " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
         parkOpponents();
         game().Leben->Tag = 5;
         placePlayer(kPx, kPy);
@@ -325,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactGate,
                                            GateCase{281, 100, false, false}),
                          [](const auto& info) {
                              return "x" + std::to_string(info.param.x) + "key" +
-                                    std::to_string(info.param.key);
+                                 std::to_string(info.param.key);
                          });
 
 struct ExitCase {
@@ -373,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContactExit,
                                            ExitCase{101, 100, false}, ExitCase{100, 0, false}),
                          [](const auto& info) {
                              return "eaten" + std::to_string(info.param.eaten) + "key" +
-                                    std::to_string(info.param.key);
+                                 std::to_string(info.param.key);
                          });
 
 TEST_F(Contacts, TheKeyStaysTakenIntoTheNextGame) {
@@ -494,11 +538,10 @@ TEST_F(Contacts, EndGameStopsTheGameThenShowsItsMessageThenTheTitleThenAsks) {
         bool titleShown, scoreShown;
     } d{};
     lookWhileBoxOpen([&] {
-        d = {game().PlayerX, game().PlayerY, game().Enemy1X, game().Enemy1Y, game().p45->Left(),
-             game().p45->Top(), game().Notiz1->Byte2, {}, game().ver->Visible(),
-             game().Punkte->Visible()};
-        for (int32_t n = 1; n <= 11; ++n)
-            d.timers.push_back(timer(n).Enabled());
+        d = {game().PlayerX,        game().PlayerY,          game().Enemy1X,       game().Enemy1Y,
+             game().p45->Left(),    game().p45->Top(),       game().Notiz1->Byte2, {},
+             game().ver->Visible(), game().Punkte->Visible()};
+        for (int32_t n = 1; n <= 11; ++n) d.timers.push_back(timer(n).Enabled());
         d.timers.push_back(game().FormT->Enabled());
     });
 
@@ -509,8 +552,9 @@ TEST_F(Contacts, EndGameStopsTheGameThenShowsItsMessageThenTheTitleThenAsks) {
     EXPECT_EQ(d.playerY, 300);
     EXPECT_EQ(d.enemy1X, 100);
     EXPECT_EQ(d.enemy1Y, 100);
-    EXPECT_EQ(d.timers, (std::vector<bool>{false, false, false, false, false, false, false, false,
-                                           false, true, true, true}));
+    EXPECT_EQ(
+        d.timers,
+        (std::vector<bool>{false, false, false, false, false, false, false, false, false, true, true, true}));
     EXPECT_EQ(d.byte2, 0);
     EXPECT_EQ(d.p45Left, 136);
     EXPECT_EQ(d.p45Top, 232);

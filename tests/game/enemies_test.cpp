@@ -121,8 +121,7 @@ TEST_F(Enemies, StandingEnemyIsRedrawnInPlaceWithItsPicture) {
         moveEnemy1(200, 300, 0, 0);
         EXPECT_EQ(f().Enemy1X, 200);
         EXPECT_EQ(f().Enemy1OldX, 200);
-        EXPECT_EQ(framesDrawnAt(*f().ImageList1, *f().surface(), 200, 300),
-                  std::vector<int32_t>{frame});
+        EXPECT_EQ(framesDrawnAt(*f().ImageList1, *f().surface(), 200, 300), std::vector<int32_t>{frame});
     }
 }
 
@@ -183,8 +182,7 @@ protected:
         f().Enemy2StartX = 30;
         f().Enemy2StartY = 40;
         // Nothing moves while the clock is advanced to reseed the generator.
-        for (int32_t n = 1; n <= 11; ++n)
-            f().get<Timer>("Timer" + std::to_string(n)).setEnabled(false);
+        for (int32_t n = 1; n <= 11; ++n) f().get<Timer>("Timer" + std::to_string(n)).setEnabled(false);
         f().FormT->setEnabled(false);
     }
     Pair separate(Pair at) {
@@ -221,9 +219,9 @@ TEST_F(Separation, OnlyMeetingBoxesAreSeparated) {
     };
     f().Enemy1OldX = f().Enemy2OldX = 77;
     f().Enemy1DX = f().Enemy2DY = -3;
-    for (const Case& c : {Case{115, 100, true}, Case{116, 100, false}, Case{100, 115, true},
-                          Case{100, 116, false}, Case{85, 85, true}, Case{84, 100, false},
-                          Case{100, 100, true}}) {
+    for (const Case& c :
+         {Case{115, 100, true}, Case{116, 100, false}, Case{100, 115, true}, Case{100, 116, false},
+          Case{85, 85, true}, Case{84, 100, false}, Case{100, 100, true}}) {
         SCOPED_TRACE(testing::Message() << c.e2x << ", " << c.e2y);
         const Pair before{100, 100, c.e2x, c.e2y};
         const int reset = resetCoordinate(before, separate(before));
@@ -293,7 +291,7 @@ Replay playOverlappingEnemies() {
         const Pair after{f.Enemy1X, f.Enemy1Y, f.Enemy2X, f.Enemy2Y};
         r.trace.push_back(after);
         r.jumps += std::abs(after.e1x - before.e1x) > 3 || std::abs(after.e1y - before.e1y) > 3 ||
-                   std::abs(after.e2x - before.e2x) > 3 || std::abs(after.e2y - before.e2y) > 3;
+            std::abs(after.e2x - before.e2x) > 3 || std::abs(after.e2y - before.e2y) > 3;
     }
     return r;
 }

@@ -7,7 +7,7 @@ using namespace wuselix::test;
 
 namespace {
 
-constexpr Pixel kMarker = 0x123456;  // a colour no picture of the letter has
+constexpr Pixel kMarker = 0x123456;      // a colour no picture of the letter has
 constexpr int32_t kLx = 453, kLy = 168;  // the pickup's place
 
 class ExtraLife : public LevelFixture {
@@ -167,10 +167,14 @@ TEST_F(ExtraLife, TheNoteTakesOnlyValuesItsFieldsCanHold) {
         bool taken;
     };
     const Case cases[] = {
-        {"Byte1", Value{int64_t{255}}, true},        {"Byte1", Value{int64_t{256}}, false},
-        {"Byte2", Value{int64_t{-1}}, false},        {"Cardinal1", Value{int64_t{4294967295}}, true},
-        {"Cardinal2", Value{int64_t{4294967296}}, false}, {"Integer1", Value{int64_t{-2147483648}}, true},
-        {"Integer2", Value{int64_t{2147483648}}, false},  {"String2", Value{std::string("x")}, true},
+        {"Byte1", Value{int64_t{255}}, true},
+        {"Byte1", Value{int64_t{256}}, false},
+        {"Byte2", Value{int64_t{-1}}, false},
+        {"Cardinal1", Value{int64_t{4294967295}}, true},
+        {"Cardinal2", Value{int64_t{4294967296}}, false},
+        {"Integer1", Value{int64_t{-2147483648}}, true},
+        {"Integer2", Value{int64_t{2147483648}}, false},
+        {"String2", Value{std::string("x")}, true},
         {"Color1", Value{int64_t{0x1000000}}, false},
     };
     for (const Case& c : cases) {

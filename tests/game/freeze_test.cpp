@@ -55,8 +55,7 @@ TEST_P(PauseResume, FixedSetByLevelWithMarksLeftInPlace) {
 INSTANTIATE_TEST_SUITE_P(Levels, PauseResume,
                          ::testing::Values(ResumeCase{1, false, false, false},
                                            ResumeCase{2, true, false, false},
-                                           ResumeCase{3, true, true, false},
-                                           ResumeCase{5, true, true, true},
+                                           ResumeCase{3, true, true, false}, ResumeCase{5, true, true, true},
                                            ResumeCase{6, true, true, false},
                                            ResumeCase{10, true, true, false}),
                          [](const auto& i) { return "Level" + std::to_string(i.param.level); });

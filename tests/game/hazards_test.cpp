@@ -41,15 +41,13 @@ TEST_F(Hazards, CrocodileStartsAt27OnlyInTheFirstGameOfTheRun) {
     startLevel(2);
     ASSERT_EQ(f().CrocY, 40);
     f().Timer4Timer();
-    EXPECT_EQ((std::array{f().CrocOldX, f().CrocOldY, f().CrocX, f().CrocY}),
-              (std::array{448, 27, 448, 30}));
+    EXPECT_EQ((std::array{f().CrocOldX, f().CrocOldY, f().CrocX, f().CrocY}), (std::array{448, 27, 448, 30}));
 
     f().EndGame("Game Over");
     newGame();
     startLevel(2);
     f().Timer4Timer();
-    EXPECT_EQ((std::array{f().CrocOldX, f().CrocOldY, f().CrocX, f().CrocY}),
-              (std::array{448, 40, 448, 43}));
+    EXPECT_EQ((std::array{f().CrocOldX, f().CrocOldY, f().CrocX, f().CrocY}), (std::array{448, 40, 448, 43}));
 }
 
 TEST_F(Hazards, CrocodileWalksItsCycleInTwoAlternatingPoses) {
@@ -106,9 +104,7 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Drawn& d) {
-    return os << "y " << d.y << " pose " << d.pose;
-}
+std::ostream& operator<<(std::ostream& os, const Drawn& d) { return os << "y " << d.y << " pose " << d.pose; }
 
 class Sweeper : public Hazards {
 protected:

@@ -10,7 +10,6 @@ using namespace wuselix::test;
 
 namespace {
 
-
 // A running level 1 in which only the player tick runs.
 class PlayerGame : public GameFixture {
 protected:
@@ -46,8 +45,7 @@ protected:
         g().ImageList1->draw(expected, g().PlayerFrame, g().PlayerOldX, g().PlayerOldY);
         if (*g().surface() == expected) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-               << "stray pixels with the player drawn at " << g().PlayerOldX << ","
-               << g().PlayerOldY;
+            << "stray pixels with the player drawn at " << g().PlayerOldX << "," << g().PlayerOldY;
     }
 };
 
@@ -90,14 +88,14 @@ TEST_F(PlayerTick, WalkingIntoAWallStopsWhereTheBodyWouldTouchIt) {
     // 15 x 15 figure stops overlapping the wall's drawn box by 2 pixels on every side.
     struct Case {
         const char* side;
-        int32_t x, y, dx, dy;   // start three steps away
+        int32_t x, y, dx, dy;  // start three steps away
         int32_t stopX, stopY;
     };
     const Case cases[] = {
-        {"from the left", 82, 200, 3, 0, 91, 200},    // 91 + 14 = 105: columns 104, 105 overlap
+        {"from the left", 82, 200, 3, 0, 91, 200},      // 91 + 14 = 105: columns 104, 105 overlap
         {"from the right", 136, 200, -3, 0, 127, 200},  // columns 127, 128 overlap
-        {"from above", 120, 114, 0, 3, 120, 123},      // rows 136, 137 overlap
-        {"from below", 110, 280, 0, -3, 110, 271},     // rows 271, 272 overlap
+        {"from above", 120, 114, 0, 3, 120, 123},       // rows 136, 137 overlap
+        {"from below", 110, 280, 0, -3, 110, 271},      // rows 271, 272 overlap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
@@ -153,19 +151,27 @@ TEST_F(PlayerTick, KeyMappingStepsAndFrames) {
         int32_t dx, dy, frame;
     };
     const Case cases[] = {
-        {false, false, vk::Up, 0, -3, 3},   {false, false, vk::Down, 0, 3, 3},
-        {false, false, vk::Left, -3, 0, 5}, {false, false, vk::Right, 3, 0, 4},
-        {false, true, vk::Up, 0, -1, 6},    {false, true, vk::Down, 0, 1, 6},
-        {false, true, vk::Left, -1, 0, 7},  {false, true, vk::Right, 1, 0, 8},
+        {false, false, vk::Up, 0, -3, 3},
+        {false, false, vk::Down, 0, 3, 3},
+        {false, false, vk::Left, -3, 0, 5},
+        {false, false, vk::Right, 3, 0, 4},
+        {false, true, vk::Up, 0, -1, 6},
+        {false, true, vk::Down, 0, 1, 6},
+        {false, true, vk::Left, -1, 0, 7},
+        {false, true, vk::Right, 1, 0, 8},
         // "Schwer" turns every arrow a quarter turn clockwise.
-        {true, false, vk::Left, 0, -3, 3},  {true, false, vk::Right, 0, 3, 3},
-        {true, false, vk::Down, -3, 0, 5},  {true, false, vk::Up, 3, 0, 4},
-        {true, true, vk::Left, 0, -1, 6},   {true, true, vk::Right, 0, 1, 6},
-        {true, true, vk::Down, -1, 0, 7},   {true, true, vk::Up, 1, 0, 8},
+        {true, false, vk::Left, 0, -3, 3},
+        {true, false, vk::Right, 0, 3, 3},
+        {true, false, vk::Down, -3, 0, 5},
+        {true, false, vk::Up, 3, 0, 4},
+        {true, true, vk::Left, 0, -1, 6},
+        {true, true, vk::Right, 0, 1, 6},
+        {true, true, vk::Down, -1, 0, 7},
+        {true, true, vk::Up, 1, 0, 8},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "key " << c.key << (c.hard ? " Schwer" : "")
-                                          << (c.slowed ? " slowed" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << "key " << c.key << (c.hard ? " Schwer" : "") << (c.slowed ? " slowed" : ""));
         if (c.hard)
             g().Schwer1Click();
         else

@@ -77,14 +77,12 @@ TEST_F(Points, WinTestsAreEqualities) {
         bool wins;
     };
     const Case cases[] = {
-        {1, 98, true},    // two points at once still land on 100
-        {1, 99, false},   // 101 passes the target: this level is not won by points any more
-        {9, 98, true},
-        {9, 99, true},    // level 9 also takes 101
-        {8, 98, false},   // level 8 needs all 106
-        {8, 104, true},
-        {8, 103, false},  // 105
-        {4, 98, false},   // level 4 is won only at its exit
+        {1, 98, true},                     // two points at once still land on 100
+        {1, 99, false},                    // 101 passes the target: this level is not won by points any more
+        {9, 98, true},   {9, 99, true},    // level 9 also takes 101
+        {8, 98, false},                    // level 8 needs all 106
+        {8, 104, true},  {8, 103, false},  // 105
+        {4, 98, false},                    // level 4 is won only at its exit
         {3, 103, false},
     };
     for (const Case& c : cases) {
@@ -133,8 +131,7 @@ TEST_F(Points, GewonnenStopsOnlyWhatTheWinTestNames) {
         enterLevel(c.level);
         g().Timer3->setEnabled(true);  // the steering runs throughout a game
         advance(500);                  // every figure has been drawn
-        const int32_t crocOldY = g().CrocOldY, enemy1OldX = g().Enemy1OldX,
-                      enemy1OldY = g().Enemy1OldY;
+        const int32_t crocOldY = g().CrocOldY, enemy1OldX = g().Enemy1OldX, enemy1OldY = g().Enemy1OldY;
         g().Enemy1DX = g().Enemy1DY = 0;  // only the steering gives it a step again
         g().Tag = c.eatenBefore;
         standOnTwoPoints();
@@ -183,8 +180,8 @@ TEST_F(Points, LifeLostInLevelOneBeforeTheBonusTakesTheAnchorAwayForGood) {
         int32_t anchorX, anchorY;
     };
     const Case cases[] = {
-        {2, false, 0, 0},      // only level 1 moves the anchor
-        {1, true, 0, 0},       // nor after the bonus was taken
+        {2, false, 0, 0},  // only level 1 moves the anchor
+        {1, true, 0, 0},   // nor after the bonus was taken
         {1, false, -136, -312},
     };
     for (const Case& c : cases) {

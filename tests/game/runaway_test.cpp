@@ -14,9 +14,7 @@ struct Spot {
     bool operator==(const Spot&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Spot& s) {
-    return os << "(" << s.x << ", " << s.y << ")";
-}
+std::ostream& operator<<(std::ostream& os, const Spot& s) { return os << "(" << s.x << ", " << s.y << ")"; }
 
 class Runaway : public GameFixture {
 protected:

@@ -15,9 +15,7 @@ struct Step {
     bool operator==(const Step&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Step& s) {
-    return os << "(" << s.dx << ", " << s.dy << ")";
-}
+std::ostream& operator<<(std::ostream& os, const Step& s) { return os << "(" << s.dx << ", " << s.dy << ")"; }
 
 class Steering : public GameFixture {
 protected:
@@ -121,8 +119,8 @@ TEST_F(Steering, HiddenObstaclesDoNotCount) {
         Step shown, hiddenStep;
     };
     wallAt100();
-    for (const Case& c : {Case{"g1", 82, 160, 300, 200, {0, 3}, {3, 0}},
-                          Case{"f1", 200, 76, 210, 20, {3, 0}, {0, -3}}}) {
+    for (const Case& c :
+         {Case{"g1", 82, 160, 300, 200, {0, 3}, {3, 0}}, Case{"f1", 200, 76, 210, 20, {3, 0}, {0, -3}}}) {
         SCOPED_TRACE(c.hidden);
         steerAll(c.sx, c.sy, c.px, c.py);
         EXPECT_EQ(enemy1(), c.shown);
@@ -141,9 +139,9 @@ TEST_F(Steering, DifficultyDecidesWhoLooksAhead) {
     const Step turned{0, 3}, straight{3, 0};
     wallAt100();
     // One game, the difficulty changed between ticks: each tick reads the check marks anew.
-    for (const Case& c : {Case{"sehrleicht1", false, false}, Case{"Leicht2", true, false},
-                          Case{"Leicht1", true, true}, Case{"Schwer1", true, true},
-                          Case{"sehrleicht1", false, false}}) {
+    for (const Case& c :
+         {Case{"sehrleicht1", false, false}, Case{"Leicht2", true, false}, Case{"Leicht1", true, true},
+          Case{"Schwer1", true, true}, Case{"sehrleicht1", false, false}}) {
         SCOPED_TRACE(c.item);
         game().get<MenuItem>(c.item).click();
         steerAll(82, 160, 300, 200);

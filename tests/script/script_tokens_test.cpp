@@ -31,7 +31,8 @@ TEST(ScriptTokens, ModifierSetsReadBackUnchanged) {
     }
     EXPECT_EQ(modifierNames(ss::Shift | ss::Alt | ss::Ctrl), "shift+alt+ctrl");
     EXPECT_EQ(modifierNames(0), "");
-    for (const char* bad : {"", "shift+", "+ctrl", "super", "shift++alt"}) EXPECT_FALSE(modifiers(bad)) << bad;
+    for (const char* bad : {"", "shift+", "+ctrl", "super", "shift++alt"})
+        EXPECT_FALSE(modifiers(bad)) << bad;
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ Surface rendered(std::string_view text) {
 
 TEST(TextReaders, AMalformedSequenceIsBytesOfItsOwnEverywhere) {
     struct Case {
-        std::string bytes;  // malformed, each byte of it no character
+        std::string bytes;    // malformed, each byte of it no character
         std::string escapes;  // as a message quotes it
-        std::string latin1;  // as the highscore file reads it: each byte a Latin-1 character
+        std::string latin1;   // as the highscore file reads it: each byte a Latin-1 character
     };
     const Case cases[] = {
-        {"\xC1\x81", "\\xC1\\x81", "\xC3\x81\xC2\x81"},  // an overlong "A"
+        {"\xC1\x81", "\\xC1\\x81", "\xC3\x81\xC2\x81"},                   // an overlong "A"
         {"\xE0\x81\x81", "\\xE0\\x81\\x81", "\xC3\xA0\xC2\x81\xC2\x81"},  // the same in three
         {"\xED\xA0\x80", "\\xED\\xA0\\x80", "\xC3\xAD\xC2\xA0\xC2\x80"},  // a surrogate
         {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80", "\xC3\xB4\xC2\x90\xC2\x80\xC2\x80"},  // past U+10FFFF

@@ -46,8 +46,8 @@ TEST(CommandLine, RefusesWhatItDoesNotTake) {
 
 TEST(CommandLine, HelpNamesEveryOptionAndTheHeadlessRunner) {
     const std::string help = helpText();
-    for (const char* part : {"--record FILE", "--force", "--play FILE", "--timedemo FILE", "--help", "--version",
-                             "wuselix-sim"})
+    for (const char* part :
+         {"--record FILE", "--force", "--play FILE", "--timedemo FILE", "--help", "--version", "wuselix-sim"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -92,7 +92,8 @@ TEST(DesktopCommandLine, VersionAndRefusalsNeedNoDisplay) {
 // with the toolkit's abort and its advice to reinstall.
 TEST(DesktopCommandLine, WithoutADisplayItSaysSoAndExitsWithOne) {
     const std::string noServer = "QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=/nonexistent";
-    for (const std::string& env : {"-u DISPLAY -u WAYLAND_DISPLAY " + noServer, "DISPLAY=/nonexistent/x:0 " + noServer}) {
+    for (const std::string& env :
+         {"-u DISPLAY -u WAYLAND_DISPLAY " + noServer, "DISPLAY=/nonexistent/x:0 " + noServer}) {
         const Outcome o = run(env, "");
         EXPECT_EQ(o.status, 1) << env << "\n" << o.output;
         EXPECT_NE(o.output.find("wuselix: no display could be opened"), std::string::npos) << o.output;

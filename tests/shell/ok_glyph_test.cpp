@@ -20,12 +20,9 @@ TEST(OkGlyph, AGreenTickOnAClearGround) {
         uint32_t expected;
     };
     const std::vector<Case> cases = {
-        {"the corner of the tick", 5, 11, 0xFF008000},
-        {"on the long stroke", 10, 7, 0xFF008000},
-        {"on the short stroke", 3, 8, 0xFF008000},
-        {"the top-left corner", 0, 0, 0},
-        {"the bottom-right corner", 15, 15, 0},
-        {"above the short stroke", 2, 3, 0},
+        {"the corner of the tick", 5, 11, 0xFF008000}, {"on the long stroke", 10, 7, 0xFF008000},
+        {"on the short stroke", 3, 8, 0xFF008000},     {"the top-left corner", 0, 0, 0},
+        {"the bottom-right corner", 15, 15, 0},        {"above the short stroke", 2, 3, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(at(c.x, c.y), c.expected) << c.what;
     // Premultiplied: nowhere greener than its cover allows, nothing but green in it.

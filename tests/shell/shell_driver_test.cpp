@@ -58,7 +58,8 @@ struct DriverTest : ::testing::Test {
         driver.attach(clock);
     }
     Timer& timer(int32_t interval) {
-        Timer& t = form.add<Timer>("T" + std::to_string(interval), clock, interval, [this] { ticks.push_back(clock.now()); });
+        Timer& t = form.add<Timer>("T" + std::to_string(interval), clock, interval,
+                                   [this] { ticks.push_back(clock.now()); });
         t.setEnabled(true);
         return t;
     }
@@ -145,17 +146,18 @@ TEST_F(DriverTest, TimersTickWhileABoxIsOpenAndTheRecordingHearsTheBoxInsideItsI
     NoBox box;
     platform.wall = 10;
     driver.input("keydown Form1 13", [&] {
-        driver.runBox(box, BoxKind::Message,
-                      [&] {
-                          wakeAt(60);  // the box's loop dispatches the wake-up
-                          driver.input("keydown Form1 27", [] {});
-                          platform.wall = 100;
-                      },
-                      [] { return std::string("ok"); });
+        driver.runBox(
+            box, BoxKind::Message,
+            [&] {
+                wakeAt(60);  // the box's loop dispatches the wake-up
+                driver.input("keydown Form1 27", [] {});
+                platform.wall = 100;
+            },
+            [] { return std::string("ok"); });
     });
     EXPECT_EQ(ticks, (std::vector<int64_t>{60}));
     EXPECT_EQ(clock.now(), 100);
-    EXPECT_EQ(recording.heard, (std::vector<std::string>{"input keydown Form1 13", "opened",
-                                                         "nested keydown Form1 27", "closed ok after 90",
-                                                         "settled"}));
+    EXPECT_EQ(recording.heard,
+              (std::vector<std::string>{"input keydown Form1 13", "opened", "nested keydown Form1 27",
+                                        "closed ok after 90", "settled"}));
 }

@@ -19,13 +19,13 @@ TEST(Presentation, TheSurfaceIsScaledByTheLargestWholeFactorThatFitsCentred) {
         Rect expected;
     };
     const Case cases[] = {
-        {568, 414, Rect::ofSize(0, 0, 568, 414)},        // its own size
-        {1280, 1024, Rect::ofSize(72, 98, 1136, 828)},   // 2.25 on a 1280 x 1024 screen: twice
-        {1280, 1000, Rect::ofSize(72, 86, 1136, 828)},   // twice, centred
-        {3840, 2160, Rect::ofSize(500, 45, 2840, 2070)}, // 5.2 on a 4K screen: five times
-        {1000, 1000, Rect::ofSize(216, 293, 568, 414)},  // 1.76 fits once only
-        {284, 207, Rect::ofSize(0, 0, 284, 207)},        // smaller than the surface: halved
-        {0, 414, Rect{}},                                // a minimised window
+        {568, 414, Rect::ofSize(0, 0, 568, 414)},         // its own size
+        {1280, 1024, Rect::ofSize(72, 98, 1136, 828)},    // 2.25 on a 1280 x 1024 screen: twice
+        {1280, 1000, Rect::ofSize(72, 86, 1136, 828)},    // twice, centred
+        {3840, 2160, Rect::ofSize(500, 45, 2840, 2070)},  // 5.2 on a 4K screen: five times
+        {1000, 1000, Rect::ofSize(216, 293, 568, 414)},   // 1.76 fits once only
+        {284, 207, Rect::ofSize(0, 0, 284, 207)},         // smaller than the surface: halved
+        {0, 414, Rect{}},                                 // a minimised window
     };
     for (const Case& c : cases) EXPECT_EQ(fitted(568, 414, c.ww, c.wh), c.expected) << c.ww << "x" << c.wh;
 }
@@ -36,9 +36,11 @@ TEST(Presentation, AChangedBoxRepaintsEveryWindowPixelWhoseCentreShowsIt) {
         for (int32_t y = 0; y < 100; y += 11) {
             const Rect shown = onWindow(Rect::ofSize(x, y, 1, 1), 100, 100, t);
             for (int32_t wx = t.left; wx < t.right; ++wx)
-                EXPECT_EQ(sourceOf(wx - t.left, 100, 300) == x, wx >= shown.left && wx < shown.right) << x << " " << wx;
+                EXPECT_EQ(sourceOf(wx - t.left, 100, 300) == x, wx >= shown.left && wx < shown.right)
+                    << x << " " << wx;
             for (int32_t wy = t.top; wy < t.bottom; ++wy)
-                EXPECT_EQ(sourceOf(wy - t.top, 100, 200) == y, wy >= shown.top && wy < shown.bottom) << y << " " << wy;
+                EXPECT_EQ(sourceOf(wy - t.top, 100, 200) == y, wy >= shown.top && wy < shown.bottom)
+                    << y << " " << wy;
         }
 }
 
@@ -66,7 +68,7 @@ TEST(Presentation, AClickReachesWhatTheWindowPixelShows) {
     GlyphTextRenderer text;
     Form form("F", clock, text, 100, 50, true);
     Shape& s = form.add<Shape>("s");
-    s.setBounds(10, 10, 5, 5);  // surface columns 10 to 14
+    s.setBounds(10, 10, 5, 5);                 // surface columns 10 to 14
     const Rect t = fitted(100, 50, 350, 160);  // three times, 25 and 5 pixels of black around
     ASSERT_EQ(t, Rect::ofSize(25, 5, 300, 150));
     struct Case {
@@ -74,12 +76,12 @@ TEST(Presentation, AClickReachesWhatTheWindowPixelShows) {
         bool hits;
     };
     const Case cases[] = {
-        {25 + 30, 5 + 30, true},   // the shape's first window pixel
-        {25 + 29, 5 + 30, false},  // one to the left: surface column 9
-        {25 + 44, 5 + 44, true},   // its last
-        {25 + 45, 5 + 44, false},
-        {10, 40, false},           // in the black beside the playfield
+        {25 + 30, 5 + 30, true},                    // the shape's first window pixel
+        {25 + 29, 5 + 30, false},                   // one to the left: surface column 9
+        {25 + 44, 5 + 44, true},                    // its last
+        {25 + 45, 5 + 44, false}, {10, 40, false},  // in the black beside the playfield
     };
-    for (const Case& c : cases) EXPECT_EQ(controlAtShown(form, t, c.x, c.y) == &s, c.hits) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(controlAtShown(form, t, c.x, c.y) == &s, c.hits) << c.x << "," << c.y;
     EXPECT_EQ(controlAtShown(form, Rect{}, 0, 0), nullptr);
 }

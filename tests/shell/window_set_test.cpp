@@ -19,7 +19,10 @@ protected:
     };
     std::vector<Shown> shown;
     std::vector<size_t> fronts;
-    WindowSet set{app, [this](size_t i, bool v) { shown.push_back({i, v}); },
+    WindowSet set{app,
+                  [this](size_t i, bool v) {
+                      shown.push_back({i, v});
+                  },
                   [this](size_t i) { fronts.push_back(i); }};
     size_t of(const Form& f) const { return set.indexOf(f); }
 };
@@ -43,7 +46,8 @@ TEST_F(WindowSetTest, EachCoreWindowHasItsKindItsOwnerAndItsTitle) {
         const size_t i = of(*c.form);
         EXPECT_EQ(&set.form(i), c.form);
         EXPECT_EQ(set.kind(i), c.kind) << c.form->Name();
-        EXPECT_EQ(set.owner(i), c.owner ? std::optional<size_t>(of(*c.owner)) : std::nullopt) << c.form->Name();
+        EXPECT_EQ(set.owner(i), c.owner ? std::optional<size_t>(of(*c.owner)) : std::nullopt)
+            << c.form->Name();
         EXPECT_EQ(set.title(i), c.title) << c.form->Name();
     }
     EXPECT_EQ(WindowSet::taskbarTitle(), "Wuselix 1.0");

@@ -23,7 +23,8 @@ TEST(ChildProcess, AHungChildIsKilledAtTheBoundAndFailsTheTest) {
     hung = child([] {
         for (;;) pause();
     });
-    EXPECT_NONFATAL_FAILURE(status = waitFor(hung, std::chrono::milliseconds(200)), "still running after 200 ms");
+    EXPECT_NONFATAL_FAILURE(status = waitFor(hung, std::chrono::milliseconds(200)),
+                            "still running after 200 ms");
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
 }

@@ -26,7 +26,7 @@ Outcome wuselix(const std::string& args) {
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
     const std::string command = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.string() +
-                                " " WUSELIX_DESKTOP " " + args + " 2>&1";
+        " " WUSELIX_DESKTOP " " + args + " 2>&1";
     Outcome o{-1, ""};
     FILE* p = popen(command.c_str(), "r");
     char buf[512];
@@ -97,8 +97,9 @@ TEST_F(DemoFiles, AReplayEndingElsewhereNamesTheFirstFailingCheck) {
 }
 
 TEST_F(DemoFiles, ATimedReplayPrintsItsFigures) {
-    const std::string path = file("short.wsim", "keyup Form4 27\nmenu NeuesSpiel1\nadvance 2000\n"
-                                                "expect App.Time 2000\n");
+    const std::string path = file("short.wsim",
+                                  "keyup Form4 27\nmenu NeuesSpiel1\nadvance 2000\n"
+                                  "expect App.Time 2000\n");
     const Outcome o = wuselix("--timedemo " + path);
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_NE(o.output.find("timedemo: 2.000 s virtual"), std::string::npos) << o.output;
@@ -120,7 +121,8 @@ TEST_F(DemoFiles, ARecordingCutShortReplaysUpToItsLastWholeLine) {
     const std::string broken = file("broken.wsim", whole + "keyup Fo\n");
     const Outcome refused = wuselix("--timedemo " + broken);
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.output.find(broken + " line 5: keyup FORM CODE [MODS]"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find(broken + " line 5: keyup FORM CODE [MODS]"), std::string::npos)
+        << refused.output;
 }
 
 TEST_F(DemoFiles, RecordingLeavesAnExistingFileAloneUnlessForced) {

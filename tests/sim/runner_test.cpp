@@ -131,7 +131,8 @@ TEST(Judge, BadInputIsRefusedWithinBounds) {
         {"set Form1.Caption \"open\n", "ERROR line 1: unterminated string\n"},
         {std::string(200, 'x') + "\n", "ERROR line 1: unknown command " + kEightyX + "…\n"},
         {"click Form1 " + umlauts + "\n", "ERROR line 1: no control " + umlauts.substr(0, 160) + "…\n"},
-        {"advance 1\n" + std::string(4097, 'a') + "\nadvance 1\n", "ERROR line 2: line longer than 4096 bytes\n"},
+        {"advance 1\n" + std::string(4097, 'a') + "\nadvance 1\n",
+         "ERROR line 2: line longer than 4096 bytes\n"},
     };
     for (const Case& c : cases) expectRun(c, 2);
 }
@@ -175,10 +176,12 @@ TEST(Judge, QuotedScriptTextShowsUnprintableBytesAsEscapes) {
     const std::vector<Case> cases = {
         {"jump\0er\n"s, "ERROR line 1: unknown command jump\\x00er\n"},
         {"click Form1 \"a\tb\x1B[31m\"\n", "ERROR line 1: no control a\\tb\\x1B[31m\n"},
-        {"x\x7F\xFF\xC2\x85\xC3\xA4\xE2\x82\n", "ERROR line 1: unknown command x\\x7F\\xFF\\xC2\\x85\xC3\xA4\\xE2\\x82\n"},
+        {"x\x7F\xFF\xC2\x85\xC3\xA4\xE2\x82\n",
+         "ERROR line 1: unknown command x\\x7F\\xFF\\xC2\\x85\xC3\xA4\\xE2\\x82\n"},
         {"\xED\xA0\x80\xC0\xAF\n", "ERROR line 1: unknown command \\xED\\xA0\\x80\\xC0\\xAF\n"},
         {"click Form1 \"" + nuls + "\"\n", "ERROR line 1: no control " + escapedNuls + "…\n"},
-        {"click Form1 \"" + std::string(79, 'x') + "\r\"\n", "ERROR line 1: no control " + std::string(79, 'x') + "\\r\n"},
+        {"click Form1 \"" + std::string(79, 'x') + "\r\"\n",
+         "ERROR line 1: no control " + std::string(79, 'x') + "\\r\n"},
         {"click Form1 \"" + std::string(80, 'x') + "\r\"\n", "ERROR line 1: no control " + kEightyX + "…\n"},
     };
     for (const Case& c : cases) expectRun(c, 2);
@@ -196,14 +199,16 @@ TEST(Judge, AScriptPastItsSizeIsRefusedBeforeAnythingRuns) {
     }
     ASSERT_EQ(atLimit.size(), limit);
     expectRun({atLimit, "App.Time = 0\n"}, 0);
-    expectRun({atLimit + "\n", "ERROR line " + std::to_string(std::count(atLimit.begin(), atLimit.end(), '\n') + 1) +
-                                   ": script longer than 8388608 bytes\n"},
+    expectRun({atLimit + "\n",
+               "ERROR line " + std::to_string(std::count(atLimit.begin(), atLimit.end(), '\n') + 1) +
+                   ": script longer than 8388608 bytes\n"},
               2);
     // Valid lines far past the limit, as a huge generated file brings them.
     std::string huge = start;
     while (huge.size() < limit + limit / 2) huge += "advance 1\nkeydown Form4 37\n";
     const auto lineOfLimit = std::count(huge.begin(), huge.begin() + limit, '\n') + 1;
-    expectRun({huge, "ERROR line " + std::to_string(lineOfLimit) + ": script longer than 8388608 bytes\n"}, 2);
+    expectRun({huge, "ERROR line " + std::to_string(lineOfLimit) + ": script longer than 8388608 bytes\n"},
+              2);
 }
 
 // A recording cut short by a full disk or a crash ends in part of a line. It is replayed up
@@ -221,7 +226,8 @@ TEST(Judge, ARecordingCutShortIsReplayedUpToItsLastWholeLine) {
          "line 3 has no line end and is left out (keyup FORM CODE [MODS])"},
         {"print App.Time\nreply input \"Ann", 0, "App.Time = 0\n",
          "line 2 has no line end and is left out (unterminated string)"},
-        {"print App.Time\nadv", 0, "App.Time = 0\n", "line 2 has no line end and is left out (unknown command adv)"},
+        {"print App.Time\nadv", 0, "App.Time = 0\n",
+         "line 2 has no line end and is left out (unknown command adv)"},
         {"advance 5\nprint App.Time", 0, "App.Time = 5\n", ""},
         {"print App.Time\nkeyup Fo\n", 2, "ERROR line 2: keyup FORM CODE [MODS]\n", ""},
         {"keyup Fo\nprint App.Time\nkeyup Fo", 2, "ERROR line 1: keyup FORM CODE [MODS]\n", ""},
@@ -232,8 +238,10 @@ TEST(Judge, ARecordingCutShortIsReplayedUpToItsLastWholeLine) {
         const SimRun r = runSim(c.script);
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.output, c.output);
-        if (c.warning.empty()) EXPECT_EQ(r.errors.find("left out"), std::string::npos) << r.errors;
-        else EXPECT_NE(r.errors.find("standard input: " + c.warning), std::string::npos) << r.errors;
+        if (c.warning.empty())
+            EXPECT_EQ(r.errors.find("left out"), std::string::npos) << r.errors;
+        else
+            EXPECT_NE(r.errors.find("standard input: " + c.warning), std::string::npos) << r.errors;
     }
 }
 
@@ -302,13 +310,16 @@ TEST(Judge, AFailedReadOfStandardInputIsAnUnusableScript) {
 TEST(Judge, BoxesAtTheEndOfTheCoordinateRangeWrap) {
     const std::string play = "keyup Form4 27\nmenu NeuesSpiel1\n";
     const std::vector<std::string> scripts = {
-        play + "set Form1.Shape1.Left -2147483648\nset Form1.Shape1.Width -694\n"
-               "set Form1.Shape1.Top 2147483647\nset Form1.Shape1.Height 2147483647\nadvance 500\n"
-               "expect Form1.Shape1.Left -2147483648\nexpect Form1.Shape1.Width -694\n",
-        play + "set Form1.Image1.Left -2147483648\nset Form1.Image1.Width -694\nadvance 500\n"
-               "expect Form1.Image1.Width -694\n",
-        play + "set Form1.Label3.Left 2147483647\nset Form1.Label3.Top 2147483647\n"
-               "set Form1.Label3.Enabled false\nadvance 500\nexpect Form1.Label3.Left 2147483647\n",
+        play +
+            "set Form1.Shape1.Left -2147483648\nset Form1.Shape1.Width -694\n"
+            "set Form1.Shape1.Top 2147483647\nset Form1.Shape1.Height 2147483647\nadvance 500\n"
+            "expect Form1.Shape1.Left -2147483648\nexpect Form1.Shape1.Width -694\n",
+        play +
+            "set Form1.Image1.Left -2147483648\nset Form1.Image1.Width -694\nadvance 500\n"
+            "expect Form1.Image1.Width -694\n",
+        play +
+            "set Form1.Label3.Left 2147483647\nset Form1.Label3.Top 2147483647\n"
+            "set Form1.Label3.Enabled false\nadvance 500\nexpect Form1.Label3.Left 2147483647\n",
         "set Form4.Timer1.Tag 2147483647\nadvance 3000\nexpect Form4.Visible true\n",
     };
     for (const std::string& s : scripts) expectRun({s, ""}, 0);
@@ -327,7 +338,8 @@ TEST(Judge, EachScriptRunsInAProgramRunOfItsOwn) {
         std::ofstream(path) << text;
         return path;
     };
-    const std::string changes = file("each-changes.wsim", "print App.Time\nkeyup Form4 27\nset Store.1 \"Anna}900\"\n");
+    const std::string changes =
+        file("each-changes.wsim", "print App.Time\nkeyup Form4 27\nset Store.1 \"Anna}900\"\n");
     const std::string fresh = file("each-fresh.wsim", "expect Form4.Visible true\nexpect Store.1 none\n");
     const std::string fails = file("each-fails.wsim", "expect Form4.Visible false\n");
     const std::string unusable = file("each-unusable.wsim", "keydown Form1\n");
@@ -340,8 +352,9 @@ TEST(Judge, EachScriptRunsInAProgramRunOfItsOwn) {
 
     r = runSim("", {"--each", fails, fresh});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.output, "FAIL line 1: Form4.Visible is true, expected false\nfailed: " + fails +
-                            "\n1 of 2 scripts passed\n");
+    EXPECT_EQ(
+        r.output,
+        "FAIL line 1: Form4.Visible is true, expected false\nfailed: " + fails + "\n1 of 2 scripts passed\n");
     // An unusable script is named, and nothing runs.
     r = runSim("", {"--each", changes, unusable});
     EXPECT_EQ(r.exitCode, 2);
@@ -370,7 +383,8 @@ TEST(Monkey, RefusesAStartScriptThatLeavesNothingToPlay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const SimRun r = runSim("", {"--monkey", "5", "--duration", "20000", script("judge-start.wsim", c.script)});
+        const SimRun r =
+            runSim("", {"--monkey", "5", "--duration", "20000", script("judge-start.wsim", c.script)});
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_EQ(r.output, c.output);
     }

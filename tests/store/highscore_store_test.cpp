@@ -54,10 +54,13 @@ std::string slurp(const fs::path& p) {
 }
 
 // Sets one value, or removes it with nullopt.
-std::optional<StoreFailure> set(ScoreStore& store, const std::string& name, std::optional<std::string> value) {
+std::optional<StoreFailure> set(ScoreStore& store, const std::string& name,
+                                std::optional<std::string> value) {
     return store.update([&](ScoreValues& values) {
-        if (value) values[name] = *value;
-        else values.erase(name);
+        if (value)
+            values[name] = *value;
+        else
+            values.erase(name);
     });
 }
 
@@ -106,13 +109,17 @@ public:
             const char* old = std::getenv(name);
             saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
         }
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~Environment() {
         for (const auto& [name, old] : saved_)
-            if (old) setenv(name.c_str(), old->c_str(), 1);
-            else unsetenv(name.c_str());
+            if (old)
+                setenv(name.c_str(), old->c_str(), 1);
+            else
+                unsetenv(name.c_str());
     }
 
 private:
@@ -129,7 +136,8 @@ TEST_F(StoreFile, TheUsersListLivesInTheConfigFolder) {
     const std::vector<Case> cases = {
         {"below XDG_CONFIG_HOME", f + "/xdg", f + "/home", folder() / "xdg/Hummelei/Wuselix.ini"},
         {"in ~/.config", std::nullopt, f + "/home", folder() / "home/.config/Hummelei/Wuselix.ini"},
-        {"a relative XDG_CONFIG_HOME below the home", "rel", f + "/home", folder() / "home/rel/Hummelei/Wuselix.ini"},
+        {"a relative XDG_CONFIG_HOME below the home", "rel", f + "/home",
+         folder() / "home/rel/Hummelei/Wuselix.ini"},
         {"XDG_CONFIG_HOME without a home", f + "/xdg2", std::nullopt, folder() / "xdg2/Hummelei/Wuselix.ini"},
     };
     for (const Case& c : cases) {
@@ -249,14 +257,37 @@ TEST_F(StoreFile, AStoreThatCannotBeWrittenSaysSoAndStaysAsItWas) {
 
 // Names with every character that needs escaping in the file, umlauts, and text of any script.
 TEST_F(StoreFile, EveryNameReadsBackAsWritten) {
-    std::vector<std::string> values = {
-        "plain}5", "with \"quotes\"}1", "a=b}2", "semi;colon}3", "com,ma}4", "new\nline}5", "back\\slash}6",
-        "  lead and trail  }7", "x ", "Jörg Ümläut ß}8", "日本語}9", "😀}1", "tab\there}10", "a\rb\x01" "c\x7f",
-        std::string("a\0" "5", 3), "@String(x)", "@Variant(foo)", "@Invalid()", "@at start", "#x [y] {z}", "",
-        "[1.0]", "High\\2=x", "a}b}77"};
-    const std::vector<std::string> pieces = {"a", "0", " ", "\t", "\n", "\r", "\"", "'", "=", ";", ",", "[",
-                                             "]", "\\", "/", "%", "@", "#", "}", "(", ")", "\x01", "\x7f",
-                                             std::string(1, '\0'), "ä", "ß", "€", "日", "😀"};
+    std::vector<std::string> values = {"plain}5",
+                                       "with \"quotes\"}1",
+                                       "a=b}2",
+                                       "semi;colon}3",
+                                       "com,ma}4",
+                                       "new\nline}5",
+                                       "back\\slash}6",
+                                       "  lead and trail  }7",
+                                       "x ",
+                                       "Jörg Ümläut ß}8",
+                                       "日本語}9",
+                                       "😀}1",
+                                       "tab\there}10",
+                                       "a\rb\x01"
+                                       "c\x7f",
+                                       std::string("a\0"
+                                                   "5",
+                                                   3),
+                                       "@String(x)",
+                                       "@Variant(foo)",
+                                       "@Invalid()",
+                                       "@at start",
+                                       "#x [y] {z}",
+                                       "",
+                                       "[1.0]",
+                                       "High\\2=x",
+                                       "a}b}77"};
+    const std::vector<std::string> pieces = {"a", "0", " ", "\t", "\n", "\r",   "\"",   "'",
+                                             "=", ";", ",", "[",  "]",  "\\",   "/",    "%",
+                                             "@", "#", "}", "(",  ")",  "\x01", "\x7f", std::string(1, '\0'),
+                                             "ä", "ß", "€", "日", "😀"};
     std::mt19937 random(11);
     for (int i = 0; i < 100; ++i) {
         std::string name;
@@ -307,7 +338,8 @@ TEST_F(StoreFile, DamagedFilesAreData) {
         files.push_back(round % 3 == 0 ? "[1.0]\nHigh\\1=" + garbage : garbage);
     }
     std::string full = "[1.0]\n";
-    for (int i = 1; i <= 10; ++i) full += "High\\" + std::to_string(i) + "=\"Name, " + std::to_string(i) + "\"}1\n";
+    for (int i = 1; i <= 10; ++i)
+        full += "High\\" + std::to_string(i) + "=\"Name, " + std::to_string(i) + "\"}1\n";
     for (size_t length = 0; length <= full.size(); length += 7) files.push_back(full.substr(0, length));
     for (const std::string& contents : files) {
         put(contents);
@@ -372,8 +404,11 @@ TEST_F(StoreFile, ALockFileOfAnotherUserIsToldAsSuch) {
         if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
         FileScoreStore theirs(list.string());
         const auto failure = set(theirs, "2", "neu}1");
-        _exit(failure == StoreFailure{list.string(), "die Sperrdatei Wuselix.ini.update.lock gehört einem anderen Benutzer"}
-                  ? 0 : 4);
+        _exit(failure ==
+                      StoreFailure{list.string(),
+                                   "die Sperrdatei Wuselix.ini.update.lock gehört einem anderen Benutzer"}
+                  ? 0
+                  : 4);
     });
     EXPECT_EQ(waitFor(user), 0);
 }
@@ -445,7 +480,8 @@ TEST_F(StoreFile, TwoCopiesEnteringAtOnceLoseNoEntry) {
         for (pid_t pid : copies) EXPECT_EQ(waitFor(pid), 0);
         ScoreValues expected;
         for (int place = 1; place <= 10; ++place)
-            expected[std::to_string(place)] = "copy" + std::to_string(place % 2) + "}" + std::to_string(110 - 10 * place);
+            expected[std::to_string(place)] =
+                "copy" + std::to_string(place % 2) + "}" + std::to_string(110 - 10 * place);
         EXPECT_EQ(store.read(), expected);
     }
 }
@@ -489,7 +525,8 @@ TEST_F(StoreFile, AWriteWaitsForAWriterHoldingTheLock) {
             put("[1.0]\nHigh\\1=holder}9\n");
         });
         const auto deadline = Clock::now() + std::chrono::seconds(60);
-        while (!fs::exists(held) && Clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!fs::exists(held) && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_TRUE(fs::exists(held));
         FileScoreStore there(name.string());
         EXPECT_EQ(set(there, "2", "a}1"), std::nullopt);
@@ -569,12 +606,15 @@ TEST_F(StoreFile, TheRunnerPlaysOnWhateverTheFileHolds) {
 TEST_F(StoreFile, TheRunnerTellsAFailedEntry) {
     fs::create_directory(file());
     const std::string script = (folder() / "play.wsim").string();
-    std::ofstream(script) << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 40\nreply confirm yes\n"
-                             "reply input \"Zweite\"\nmenu NeuesSpiel1\n"
-                             "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
-                             "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
-                             "expect-message \"" + kNotSaved + file().string() + " (an ihrer Stelle steht ein Ordner)\"\n"
-                             "expect Form1.Shape1.Tag 1\n";
+    std::ofstream(script)
+        << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 40\nreply confirm yes\n"
+           "reply input \"Zweite\"\nmenu NeuesSpiel1\n"
+           "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
+           "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
+           "expect-message \"" +
+            kNotSaved + file().string() +
+            " (an ihrer Stelle steht ein Ordner)\"\n"
+            "expect Form1.Shape1.Tag 1\n";
     const std::string command = std::string(WUSELIX_SIM) + " --store " + file().string() + " " + script;
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
@@ -584,14 +624,15 @@ TEST_F(StoreFile, TheRunnerTellsAFailedEntry) {
 TEST_F(StoreFile, TheRunnerTellsWhatItKeptAside) {
     put("[1.0]\nHigh\\1=Anna}900\nno entry\n");
     const std::string script = (folder() / "play.wsim").string();
-    std::ofstream(script) << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 40\nreply confirm yes\n"
-                             "reply input \"Zweite\"\nmenu NeuesSpiel1\n"
-                             "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
-                             "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
-                             "expect-message \"Die Highscoreliste konnte nicht ganz gelesen werden: " +
-                                 file().string() + " (Zeile 3 ist kein Eintrag). Sie ist unverändert als " +
-                                 file().string() + ".damaged aufbewahrt.\"\n"
-                             "expect Form1.Shape1.Tag 1\n";
+    std::ofstream(script)
+        << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 40\nreply confirm yes\n"
+           "reply input \"Zweite\"\nmenu NeuesSpiel1\n"
+           "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
+           "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
+           "expect-message \"Die Highscoreliste konnte nicht ganz gelesen werden: " +
+            file().string() + " (Zeile 3 ist kein Eintrag). Sie ist unverändert als " + file().string() +
+            ".damaged aufbewahrt.\"\n"
+            "expect Form1.Shape1.Tag 1\n";
     const std::string command = std::string(WUSELIX_SIM) + " --store " + file().string() + " " + script;
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(qtReads(file(), "1"), "Anna}900");

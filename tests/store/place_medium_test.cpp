@@ -48,17 +48,22 @@ protected:
     std::optional<std::string> writeJournal(const std::optional<std::string>& journal) override {
         return writePlace("Journal", journal);
     }
-    std::optional<std::string> writePlace(const std::string& name, const std::optional<std::string>& value) override {
+    std::optional<std::string> writePlace(const std::string& name,
+                                          const std::optional<std::string>& value) override {
         if (writes_++ == killAt_) throw Killed{};
         Storage next = s_;
-        if (value) next.keys[name] = *value;
-        else next.keys.erase(name);
+        if (value)
+            next.keys[name] = *value;
+        else
+            next.keys.erase(name);
         if (next.used() > s_.room && next.used() > s_.used()) return "der Speicher ist voll";
         s_ = next;
         return std::nullopt;
     }
     std::optional<std::string> flush() override { return std::nullopt; }
-    std::optional<std::string> refused(const ScoreValues&, const ScoreValues&) override { return std::nullopt; }
+    std::optional<std::string> refused(const ScoreValues&, const ScoreValues&) override {
+        return std::nullopt;
+    }
 
 private:
     Storage& s_;
@@ -68,13 +73,15 @@ private:
 
 ScoreValues fullList(const std::string& first) {
     ScoreValues list{{"1", first}};
-    for (int place = 2; place <= 10; ++place) list[std::to_string(place)] = "n" + std::to_string(place) + "}" + std::to_string(20 - place);
+    for (int place = 2; place <= 10; ++place)
+        list[std::to_string(place)] = "n" + std::to_string(place) + "}" + std::to_string(20 - place);
     return list;
 }
 
 // The entry that takes first place in a full list: every place moves one down.
 void enterFirst(ScoreValues& values) {
-    for (int place = 10; place > 1; --place) values[std::to_string(place)] = values[std::to_string(place - 1)];
+    for (int place = 10; place > 1; --place)
+        values[std::to_string(place)] = values[std::to_string(place - 1)];
     values["1"] = "Neu}99";
 }
 
@@ -101,7 +108,8 @@ TEST(PlaceMedium, AWriterKilledAfterAnyWriteLeavesTheListWholeForTheNext) {
         }
         // Every reader sees one list or the other; the next writer finishes the undo.
         EXPECT_EQ(seen(s), died ? before : after);
-        EXPECT_EQ(runTransaction(*std::make_unique<MemoryMedium>(s), [](ScoreValues& v) { v["11"] = "x}0"; }), std::nullopt);
+        EXPECT_EQ(runTransaction(*std::make_unique<MemoryMedium>(s), [](ScoreValues& v) { v["11"] = "x}0"; }),
+                  std::nullopt);
         ScoreValues expected = died ? before : after;
         expected["11"] = "x}0";
         EXPECT_EQ(s.keys, (std::map<std::string, std::string>(expected.begin(), expected.end())));

@@ -51,9 +51,20 @@ TEST(ScoreTransaction, LocksReadsChangesWritesAndLetsGoInThatOrder) {
         {"a change", {}, {}, {}, true, {"lock", "load", "save", "unlock"}, {}},
         {"no change writes nothing", {}, {}, {}, false, {"lock", "load", "unlock"}, {}},
         {"no lock, no read", "gesperrt", {}, {}, true, {"lock"}, "gesperrt"},
-        {"a list that cannot be read is not written over", {}, "unlesbar", {}, true, {"lock", "load", "unlock"},
+        {"a list that cannot be read is not written over",
+         {},
+         "unlesbar",
+         {},
+         true,
+         {"lock", "load", "unlock"},
          "unlesbar"},
-        {"a failed write says why", {}, {}, "kein Platz", true, {"lock", "load", "save", "unlock"}, "kein Platz"},
+        {"a failed write says why",
+         {},
+         {},
+         "kein Platz",
+         true,
+         {"lock", "load", "save", "unlock"},
+         "kein Platz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,7 +89,8 @@ TEST(ScoreTransaction, LocksReadsChangesWritesAndLetsGoInThatOrder) {
 
 TEST(ScoreTransaction, AChangeThatThrowsStillLetsGo) {
     RecordingMedium medium;
-    EXPECT_THROW(runTransaction(medium, [](ScoreValues&) { throw std::runtime_error("boom"); }), std::runtime_error);
+    EXPECT_THROW(runTransaction(medium, [](ScoreValues&) { throw std::runtime_error("boom"); }),
+                 std::runtime_error);
     EXPECT_EQ(medium.calls, (Calls{"lock", "load", "unlock"}));
 }
 
@@ -95,7 +107,8 @@ TEST(ScoreTransaction, FailedCallsAreToldInGerman) {
 #ifdef EDQUOT  // no disk quotas on Windows
     cases.emplace_back(EDQUOT, "kein Platz mehr auf dem Datenträger");
 #endif
-    for (const auto& [code, reason] : cases) EXPECT_EQ(failureReason({code, std::generic_category()}), reason) << code;
+    for (const auto& [code, reason] : cases)
+        EXPECT_EQ(failureReason({code, std::generic_category()}), reason) << code;
 }
 
 }  // namespace

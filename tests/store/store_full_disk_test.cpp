@@ -112,13 +112,15 @@ TEST_F(SmallDisk, TheRunnerTellsAFullDisk) {
     const std::string before = slurp(file);
     leaveFree(0);
     const std::string script = testing::TempDir() + "full-disk.wsim";
-    std::ofstream(script) << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 5000\nreply confirm yes\n"
-                             "reply input \"Voll\"\nmenu NeuesSpiel1\n"
-                             "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
-                             "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
-                             "expect-message \"Die Highscoreliste konnte nicht gespeichert werden: " +
-                                 file.string() + " (kein Platz mehr auf dem Datenträger)\"\n"
-                             "expect Form1.Shape1.Tag 1\n";
+    std::ofstream(script)
+        << "keyup Form4 27\nmenu NeuesSpiel1\nset Form1.Punkte.Tag 5000\nreply confirm yes\n"
+           "reply input \"Voll\"\nmenu NeuesSpiel1\n"
+           "expect-message \"Wollen Sie wirklich in die Highscoreliste eingetragen werden?\"\n"
+           "expect-message \"Bitte geben Sie ihren Namen ein:\"\n"
+           "expect-message \"Die Highscoreliste konnte nicht gespeichert werden: " +
+            file.string() +
+            " (kein Platz mehr auf dem Datenträger)\"\n"
+            "expect Form1.Shape1.Tag 1\n";
     const std::string command = std::string(WUSELIX_SIM) + " --store " + file.string() + " " + script;
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(slurp(file), before);

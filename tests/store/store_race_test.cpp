@@ -84,7 +84,8 @@ TEST(StoreRaces, CopiesEnteringAtOnceUnderLoadLoseNoEntry) {
                 ASSERT_EQ(store.update([](ScoreValues& v) {
                     for (int place = 1; place <= 6; ++place)
                         v[std::to_string(place)] = "alt}" + std::to_string(1200 - 200 * place);
-                }), std::nullopt);
+                }),
+                          std::nullopt);
             }
             int gate[2];
             ASSERT_EQ(pipe(gate), 0);

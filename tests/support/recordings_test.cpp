@@ -35,9 +35,7 @@ uint32_t le(std::span<const uint8_t> b, size_t at, int count) {
     return v;
 }
 
-std::string tag(std::span<const uint8_t> b, size_t at) {
-    return {b.begin() + at, b.begin() + at + 4};
-}
+std::string tag(std::span<const uint8_t> b, size_t at) { return {b.begin() + at, b.begin() + at + 4}; }
 
 std::span<const uint8_t> samplesOf(const Recording& r) { return r.bytes.subspan(44); }
 

@@ -47,12 +47,12 @@ TEST(BakedFonts, CaptionsMeasureAsTheLayoutWasMadeFor) {
         int32_t width;
     };
     const Case cases[] = {
-        {kStrip, "Leben:5", 114},                                // layout 115
-        {kStrip, "Punkte:0", 126},                               // layout 126
-        {kStrip, "Leben:10", 131},                               // still short of "Punkte" at 144
-        {Font{"MS Sans Serif", -13, clYellow}, "50", 14},       // layout 14
-        {Font{"MS Sans Serif", -13, clLime}, "Pause", 39},      // layout 39
-        {Font{"MS Sans Serif", -11, clYellow}, "Start", 22},    // the 13 px strike, layout 22
+        {kStrip, "Leben:5", 114},                             // layout 115
+        {kStrip, "Punkte:0", 126},                            // layout 126
+        {kStrip, "Leben:10", 131},                            // still short of "Punkte" at 144
+        {Font{"MS Sans Serif", -13, clYellow}, "50", 14},     // layout 14
+        {Font{"MS Sans Serif", -13, clLime}, "Pause", 39},    // layout 39
+        {Font{"MS Sans Serif", -11, clYellow}, "Start", 22},  // the 13 px strike, layout 22
     };
     GlyphTextRenderer text;
     for (const Case& c : cases) EXPECT_EQ(text.textWidth(c.text, c.font), c.width) << c.text;
@@ -176,8 +176,9 @@ TEST(BakedFonts, GermanLettersAndUnknownCharacters) {
 // The names' font draws the letters of other scripts and emoji from a face that has them,
 // each its own glyph within the cell; a font that shows no names keeps "?" for them.
 TEST(BakedFonts, NamesInOtherScriptsHaveTheirGlyphs) {
-    const char* letters[] = {"\xC5\x82", "\xC4\x9F", "\xD0\x96", "\xCE\xA9", "\xE4\xB8\xAD",
-                             "\xED\x95\x9C", "\xE2\x82\xAC", "\xE2\x80\xA6", "\xF0\x9F\x98\x80"};
+    const char* letters[] = {"\xC5\x82",     "\xC4\x9F",     "\xD0\x96",
+                             "\xCE\xA9",     "\xE4\xB8\xAD", "\xED\x95\x9C",
+                             "\xE2\x82\xAC", "\xE2\x80\xA6", "\xF0\x9F\x98\x80"};
     std::vector<Surface> drawn;
     GlyphTextRenderer text;
     for (const char* letter : letters) {
@@ -189,7 +190,8 @@ TEST(BakedFonts, NamesInOtherScriptsHaveTheirGlyphs) {
         EXPECT_GT(text.textWidth(letter, kSansSerif11), 0) << letter;
     }
     for (size_t i = 0; i < drawn.size(); ++i)
-        for (size_t j = i + 1; j < drawn.size(); ++j) EXPECT_NE(drawn[i], drawn[j]) << letters[i] << letters[j];
+        for (size_t j = i + 1; j < drawn.size(); ++j)
+            EXPECT_NE(drawn[i], drawn[j]) << letters[i] << letters[j];
     const Font pause{"MS Sans Serif", -13, clWhite};
     EXPECT_EQ(rendered("\xC5\x82", pause), rendered("?", pause));
 }
@@ -205,21 +207,24 @@ TEST(BakedFonts, StylesChangeThePixels) {
     GlyphTextRenderer text;
     const Surface u = rendered("Abc", underlined);
     const int32_t row = 1 + GlyphTextRenderer::strikeFor(underlined).underlineTop;
-    for (int32_t x = 1; x < 1 + text.textWidth("Abc", underlined); ++x) EXPECT_EQ(u.pixel(x, row), 0xFFFFFFu) << x;
+    for (int32_t x = 1; x < 1 + text.textWidth("Abc", underlined); ++x)
+        EXPECT_EQ(u.pixel(x, row), 0xFFFFFFu) << x;
     EXPECT_EQ(rendered("Abc", kSansSerif11).pixel(1, row), 0u);
 }
 
 TEST(BakedFonts, FarOffPositionsDrawNothing) {
     Surface s(50, 20, 0);
     GlyphTextRenderer text;
-    for (const Font& f : {kStrip, Font{"Lucida Sans Unicode", 50}, Font{"Marlett", -27, clWhite, false, true}}) {
+    for (const Font& f :
+         {kStrip, Font{"Lucida Sans Unicode", 50}, Font{"Marlett", -27, clWhite, false, true}}) {
         text.drawText(s, s.bounds(), INT_MAX - 3, INT_MAX - 3, "Wuselix", f, 0xFFFFFF);
         text.drawText(s, s.bounds(), INT_MIN, INT_MIN, "Wuselix", f, 0xFFFFFF);
         text.drawText(s, Rect{0, 0, 0, 0}, 0, 0, "Wuselix", f, 0xFFFFFF);
     }
     EXPECT_EQ(s, Surface(50, 20, 0));
     // A name of any length measures without overflowing.
-    EXPECT_EQ(text.textWidth(std::string(100000, 'W'), kSansSerif11), 100000 * text.textWidth("W", kSansSerif11));
+    EXPECT_EQ(text.textWidth(std::string(100000, 'W'), kSansSerif11),
+              100000 * text.textWidth("W", kSansSerif11));
 }
 
 TEST(BakedFonts, KeyCapAndArrowsAreTheSymbolFontsGlyphs) {
@@ -313,7 +318,10 @@ TEST_F(LevelStrip, AScoreOfAnyLengthIsShownWhole) {
 TEST(LabelText, ControlCharactersAndBrokenBytesBecomeQuestionMarks) {
     const std::pair<std::string, std::string> cases[] = {
         {"Anna", "Anna"},
-        {"J\xC3\xBCrgen \xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80", "J\xC3\xBCrgen \xC5\x81\xC3\xB3" "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80"},
+        {"J\xC3\xBCrgen \xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80",
+         "J\xC3\xBCrgen \xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE4\xB8\xAD \xF0\x9F\x98\x80"},
         {std::string("a\0b", 3), "a?b"},
         {"\t\r\n\x1B[0m\x7F", "????[0m?"},
         {"\xC2\x80\xC2\x9F\xC2\xA0", "??\xC2\xA0"},  // C1 controls, then a no-break space

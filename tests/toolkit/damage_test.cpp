@@ -32,14 +32,13 @@ TEST(Damage, MergesNearBoxesKeepsFarOnesApartAndCapsTheCount) {
         {"a figure one step on", {{10, 10, 25, 25}, {13, 10, 28, 25}}, {{10, 10, 28, 25}}},
         {"a diagonal step", {{10, 10, 25, 25}, {13, 13, 28, 28}}, {{10, 10, 28, 28}}},
         {"a box inside another", {{0, 0, 50, 50}, {5, 5, 9, 9}}, {{0, 0, 50, 50}}},
-        {"two figures far apart", {{0, 0, 15, 15}, {200, 100, 215, 115}},
+        {"two figures far apart",
+         {{0, 0, 15, 15}, {200, 100, 215, 115}},
          {{0, 0, 15, 15}, {200, 100, 215, 115}}},
-        {"rows laid one under the other", {{1, 5, 15, 6}, {1, 6, 15, 7}, {1, 7, 15, 8}},
-         {{1, 5, 15, 8}}},
+        {"rows laid one under the other", {{1, 5, 15, 6}, {1, 6, 15, 7}, {1, 7, 15, 8}}, {{1, 5, 15, 8}}},
         {"an empty box", {{4, 4, 4, 9}}, {}},
         // A third box joins the second, and the grown box then reaches the first.
-        {"a bridge between two boxes", {{0, 0, 10, 10}, {14, 0, 24, 10}, {8, 0, 16, 10}},
-         {{0, 0, 24, 10}}},
+        {"a bridge between two boxes", {{0, 0, 10, 10}, {14, 0, 24, 10}, {8, 0, 16, 10}}, {{0, 0, 24, 10}}},
     };
     for (const Case& c : cases) {
         Damage d;
@@ -50,8 +49,7 @@ TEST(Damage, MergesNearBoxesKeepsFarOnesApartAndCapsTheCount) {
     for (int32_t i = 0; i <= static_cast<int32_t>(Damage::kMaxRects); ++i)
         many.add(Rect::ofSize(i * 20, (i % 2) * 200, 2, 2));
     ASSERT_EQ(many.rects().size(), 1u);
-    EXPECT_EQ(many.rects()[0],
-              (Rect{0, 0, static_cast<int32_t>(Damage::kMaxRects) * 20 + 2, 202}));
+    EXPECT_EQ(many.rects()[0], (Rect{0, 0, static_cast<int32_t>(Damage::kMaxRects) * 20 + 2, 202}));
 }
 
 TEST(Damage, EveryDrawingOperationReportsTheClippedRectangleItChanged) {
@@ -64,12 +62,19 @@ TEST(Damage, EveryDrawingOperationReportsTheClippedRectangleItChanged) {
         Rect expected;
     };
     const std::vector<Case> cases = {
-        {"fill", [&] { window.fill(Rect{-5, 2, 10, 4}, 1); }, {0, 2, 10, 4}},
+        {"fill",
+         [&] {
+             window.fill(Rect{-5, 2, 10, 4}, 1);
+         },
+         {0, 2, 10, 4}},
         {"pixel", [&] { window.setPixel(39, 29, 2); }, {39, 29, 40, 30}},
         {"pixel outside", [&] { window.setPixel(40, 0, 2); }, {}},
         {"copy", [&] { window.copyFrom(picture, 0, 0, 8, 8, 36, -3); }, {36, 0, 40, 5}},
         {"copy of a far-off box", [&] { window.copyFrom(picture, 0, 0, 8, 8, INT32_MIN, 0); }, {}},
-        {"stretch", [&] { window.stretchFrom(picture, {0, 0, 8, 8}, {0, 0, 16, 16}, {4, 4, 40, 30}); },
+        {"stretch",
+         [&] {
+             window.stretchFrom(picture, {0, 0, 8, 8}, {0, 0, 16, 16}, {4, 4, 40, 30});
+         },
          {4, 4, 16, 16}},
     };
     for (const Case& c : cases) {

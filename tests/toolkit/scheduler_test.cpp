@@ -16,7 +16,8 @@ struct Clock : ::testing::Test {
     Form form{"F", clock, text, 10, 10, false};
     std::vector<std::pair<std::string, int64_t>> ticks;
     Timer& timer(const std::string& name, int32_t interval) {
-        return form.add<Timer>(name, clock, interval, [this, name] { ticks.emplace_back(name, clock.now()); });
+        return form.add<Timer>(name, clock, interval,
+                               [this, name] { ticks.emplace_back(name, clock.now()); });
     }
 };
 }  // namespace
@@ -66,12 +67,13 @@ TEST_F(Clock, ANestedLoopInsideATickKeepsEveryEnabledTimerGoing) {
     fast.setEnabled(true);
     clock.advanceTo(300);
     // The box carried the clock past the target; nothing ticks twice or goes back in time.
-    EXPECT_EQ(ticks, (decltype(ticks){{"slow", 100},
-                                      {"fast", 100},
-                                      {"slow", 200},
-                                      {"fast", 200},
-                                      {"slow", 300},
-                                      {"fast", 300},
-                                      {"box closed", 350}}));
+    EXPECT_EQ(ticks,
+              (decltype(ticks){{"slow", 100},
+                               {"fast", 100},
+                               {"slow", 200},
+                               {"fast", 200},
+                               {"slow", 300},
+                               {"fast", 300},
+                               {"box closed", 350}}));
     EXPECT_EQ(clock.now(), 350);
 }

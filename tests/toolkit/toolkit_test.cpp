@@ -19,13 +19,12 @@ TEST(BoxTests, InsetTestCountsSharedEdgesButNotOnePixelMore) {
     };
     // Object box at (100, 50) of 20 x 10; actor body from x+3 to x+12.
     const Case cases[] = {
-        {88, 50, true},    // x + far = L: the edges meet
-        {87, 50, false},   // one pixel further left
-        {117, 50, true},   // x + near = L + W
-        {118, 50, false},  // one pixel further right
-        {100, 38, true},   // y + far = T
-        {100, 37, false},
-        {100, 57, true},   // y + near = T + H
+        {88, 50, true},                     // x + far = L: the edges meet
+        {87, 50, false},                    // one pixel further left
+        {117, 50, true},                    // x + near = L + W
+        {118, 50, false},                   // one pixel further right
+        {100, 38, true},                    // y + far = T
+        {100, 37, false}, {100, 57, true},  // y + near = T + H
         {100, 58, false},
     };
     for (const Case& c : cases)
@@ -42,7 +41,7 @@ TEST(BoxTests, BoxesMeetIgnoresVisibilityButBoxMeetsShapeDoesNot) {
     s.Hide();
     EXPECT_FALSE(BoxMeetsShape(0, 0, 12, 12, s));
     EXPECT_TRUE(BoxesMeet(0, 0, 12, 12, 10, 10, 5, 5));
-    EXPECT_TRUE(BoxesMeet(0, 0, 10, 10, 10, 10, 5, 5));   // corners touch
+    EXPECT_TRUE(BoxesMeet(0, 0, 10, 10, 10, 10, 5, 5));  // corners touch
     EXPECT_FALSE(BoxesMeet(0, 0, 9, 10, 10, 10, 5, 5));
 }
 
@@ -91,7 +90,7 @@ TEST(Rect, EdgesAndSizesWrapAtTheEndOfTheRange) {
     };
     static constexpr Case cases[] = {
         {Rect::ofSize(10, 20, 30, 40), 30, 40, false},
-        {Rect::ofSize(INT32_MIN, 0, -694, 1), -694, 1, false},  // right wraps past the top end
+        {Rect::ofSize(INT32_MIN, 0, -694, 1), -694, 1, false},   // right wraps past the top end
         {Rect::ofSize(INT32_MAX, INT32_MAX, 1, 2), 1, 2, true},  // right and bottom wrap low
         {Rect{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, -1, -1, false},
         {Rect::ofSize(5, 5, -3, 0), -3, 0, true},
@@ -116,8 +115,7 @@ TEST(Shape, ABoxThatWrapsPaintsWithoutOverflow) {
     shape.PenColor = clRed;
     Surface s(8, 8, 0);
     shape.paint(s, s.bounds(), text);
-    for (int32_t y = 0; y < 8; ++y)
-        EXPECT_EQ(s.pixel(7, y), y >= 2 && y < 5 ? toPixel(clRed) : 0u) << y;
+    for (int32_t y = 0; y < 8; ++y) EXPECT_EQ(s.pixel(7, y), y >= 2 && y < 5 ? toPixel(clRed) : 0u) << y;
 }
 
 // The tab order is creation order among the controls that take the focus; Tab passes over

@@ -27,9 +27,11 @@ const std::wstring kTestKey = L"Software\\Hummelei\\WuselixTest\\1.0\\High";
 
 void setRaw(const std::wstring& name, DWORD type, const void* data, DWORD bytes) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                              &key, nullptr),
               ERROR_SUCCESS);
-    EXPECT_EQ(RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), bytes), ERROR_SUCCESS);
+    EXPECT_EQ(RegSetValueExW(key, name.c_str(), 0, type, static_cast<const BYTE*>(data), bytes),
+              ERROR_SUCCESS);
     RegCloseKey(key);
 }
 
@@ -64,7 +66,8 @@ protected:
     void TearDown() override { SetUp(); }
 
     // An update that sets one value.
-    static std::optional<StoreFailure> put(RegistryScoreStore& s, const std::string& name, const std::string& v) {
+    static std::optional<StoreFailure> put(RegistryScoreStore& s, const std::string& name,
+                                           const std::string& v) {
         return s.update([&](ScoreValues& values) { values[name] = v; });
     }
 
@@ -170,7 +173,8 @@ TEST_F(RegistryStore, AKeyThatMayOnlyBeReadIsReadOnly) {
     setText(L"1", L"Anna}900");
     auto allow = [](const wchar_t* rights) {
         PSECURITY_DESCRIPTOR sd = nullptr;
-        ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorW(rights, SDDL_REVISION_1, &sd, nullptr));
+        ASSERT_TRUE(
+            ConvertStringSecurityDescriptorToSecurityDescriptorW(rights, SDDL_REVISION_1, &sd, nullptr));
         HKEY key = nullptr;
         ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kTestKey.c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
         EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, sd), ERROR_SUCCESS);
@@ -280,7 +284,8 @@ TEST(RegistryWriter, DISABLED_EntersUntilKilled) {
 std::vector<std::string> names(const ScoreValues& values) {
     std::vector<std::string> out;
     for (int place = 1; place <= 10; ++place)
-        if (auto it = values.find(std::to_string(place)); it != values.end()) out.push_back(it->second.substr(0, it->second.find('}')));
+        if (auto it = values.find(std::to_string(place)); it != values.end())
+            out.push_back(it->second.substr(0, it->second.find('}')));
     return out;
 }
 
@@ -298,14 +303,15 @@ TEST_F(RegistryStore, ACopyKilledInTheMiddleOfAnEntryLosesNoRecord) {
     for (int trial = 0; trial < trials; ++trial) {
         SCOPED_TRACE(trial);
         SetUp();
-        for (int p = 1; p <= 10; ++p) setText(std::to_wstring(p), L"P" + std::to_wstring(p) + L"}" + std::to_wstring(110 - 10 * p));
+        for (int p = 1; p <= 10; ++p)
+            setText(std::to_wstring(p), L"P" + std::to_wstring(p) + L"}" + std::to_wstring(110 - 10 * p));
         std::wstring command = L"\"" + std::wstring(self) +
-                               L"\" --gtest_filter=RegistryWriter.DISABLED_EntersUntilKilled --gtest_also_run_disabled_tests";
+            L"\" --gtest_filter=RegistryWriter.DISABLED_EntersUntilKilled --gtest_also_run_disabled_tests";
         STARTUPINFOW startup = {};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION child = {};
-        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                                   &startup, &child));
+        ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                                   nullptr, nullptr, &startup, &child));
         // Into its first entries; then, as soon as it has written a new first place, a
         // moment later: in the middle of that entry's writes.
         const int skip = static_cast<int>(random() % 20);
@@ -316,8 +322,7 @@ TEST_F(RegistryStore, ACopyKilledInTheMiddleOfAnEntryLosesNoRecord) {
             first = std::move(now);
         }
         const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 300);
-        while (std::chrono::steady_clock::now() < until) {
-        }
+        while (std::chrono::steady_clock::now() < until) {}
         TerminateProcess(child.hProcess, 9);
         WaitForSingleObject(child.hProcess, INFINITE);
         CloseHandle(child.hThread);
@@ -329,7 +334,8 @@ TEST_F(RegistryStore, ACopyKilledInTheMiddleOfAnEntryLosesNoRecord) {
         for (const std::string& name : read)
             if (name.starts_with("K")) n = std::max(n, std::atoi(name.c_str() + 1));
         std::vector<std::string> expected;
-        for (int k = n; k >= 1 && static_cast<int>(expected.size()) < 10; --k) expected.push_back("K" + std::to_string(k));
+        for (int k = n; k >= 1 && static_cast<int>(expected.size()) < 10; --k)
+            expected.push_back("K" + std::to_string(k));
         for (int p = 1; expected.size() < 10; ++p) expected.push_back("P" + std::to_string(p));
         lost += read != expected;
         EXPECT_EQ(read, expected);
@@ -340,7 +346,8 @@ TEST_F(RegistryStore, ACopyKilledInTheMiddleOfAnEntryLosesNoRecord) {
         for (int p = 1; p <= 10; ++p)
             if (auto value = raw(std::to_wstring(p))) {
                 const std::wstring text = wide(*value);  // the names are ASCII
-                stored[std::to_string(p)] = std::string(text.begin(), text.begin() + static_cast<long>(text.find(L'\0')));
+                stored[std::to_string(p)] =
+                    std::string(text.begin(), text.begin() + static_cast<long>(text.find(L'\0')));
             }
         EXPECT_EQ(names(stored), expected);
     }

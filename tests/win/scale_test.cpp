@@ -11,7 +11,9 @@ TEST(Scale, TheDpiGivesTheLargestWholeFactor) {
         UINT dpi;
         int scale;
     };
-    const Case cases[] = {{0, 1}, {72, 1}, {96, 1}, {120, 1}, {144, 1}, {191, 1}, {192, 2}, {240, 2}, {288, 3}, {384, 4}};
+    const Case cases[] = {{0, 1},   {72, 1},  {96, 1},  {120, 1}, {144, 1},
+                          {191, 1}, {192, 2}, {240, 2}, {288, 3}, {384, 4}};
     for (const Case& c : cases) EXPECT_EQ(wholeScale(c.dpi), c.scale) << c.dpi << " DPI";
-    for (const Case& c : cases) EXPECT_EQ(dpiOf(wholeScale(c.dpi)), 96u * static_cast<UINT>(c.scale)) << c.dpi << " DPI";
+    for (const Case& c : cases)
+        EXPECT_EQ(dpiOf(wholeScale(c.dpi)), 96u * static_cast<UINT>(c.scale)) << c.dpi << " DPI";
 }

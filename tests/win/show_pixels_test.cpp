@@ -45,7 +45,8 @@ TEST(ShowPixels, EveryPieceShowsItsOwnRows) {
     // 8 x 6, each pixel its own colour from its column and row
     Surface s(8, 6);
     for (int32_t y = 0; y < 6; ++y)
-        for (int32_t x = 0; x < 8; ++x) s.fill(Rect::ofSize(x, y, 1, 1), static_cast<Pixel>(y << 16 | x << 8 | 0x40));
+        for (int32_t x = 0; x < 8; ++x)
+            s.fill(Rect::ofSize(x, y, 1, 1), static_cast<Pixel>(y << 16 | x << 8 | 0x40));
     struct Case {
         std::string what;
         Rect source, onWindow;
@@ -62,7 +63,8 @@ TEST(ShowPixels, EveryPieceShowsItsOwnRows) {
     for (const Case& c : cases) {
         Canvas canvas(16, 12);
         showPixels(canvas.dc(), s, c.source, c.onWindow);
-        const int32_t fx = c.onWindow.width() / c.source.width(), fy = c.onWindow.height() / c.source.height();
+        const int32_t fx = c.onWindow.width() / c.source.width(),
+                      fy = c.onWindow.height() / c.source.height();
         for (int32_t y = c.onWindow.top; y < c.onWindow.bottom; ++y)
             for (int32_t x = c.onWindow.left; x < c.onWindow.right; ++x) {
                 const int32_t sx = c.source.left + (x - c.onWindow.left) / fx;

@@ -102,9 +102,9 @@ TEST_F(Cheat, TabAndShiftTabFollowTheTabOrder) {
     }
     reveal();  // the focus is on the input line
     const Step walk[] = {
-        {0, c.Button2},         {0, c.Button1},          {0, c.Edit1},
-        {ss::Shift, c.Button1}, {ss::Shift, c.Button2},  {ss::Shift, c.Edit1},
-        {ss::Ctrl, c.Edit1},    {ss::Alt, c.Edit1},      {ss::Ctrl | ss::Shift, c.Edit1},
+        {0, c.Button2},         {0, c.Button1},         {0, c.Edit1},
+        {ss::Shift, c.Button1}, {ss::Shift, c.Button2}, {ss::Shift, c.Edit1},
+        {ss::Ctrl, c.Edit1},    {ss::Alt, c.Edit1},     {ss::Ctrl | ss::Shift, c.Edit1},
     };
     for (const Step& s : walk) {
         c.keyDown(vk::Tab, s.shift);
@@ -172,27 +172,21 @@ TEST_P(Codes, EachTextHasExactlyItsEffect) {
     expectFirstState();
 }
 
-constexpr int32_t kMax = std::numeric_limits<int32_t>::max(),
-                  kMin = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Codes,
-    ::testing::Values(CodeCase{"JUMP RIGHT ON TO MORE", 3, 5, 4, 5, false},
-                      CodeCase{"WARP:4BinderQZ", 2, 5, 9, 5, false},
-                      CodeCase{"Fuchs:Dachs:Maulwurf", 1, 5, 10, 5, false},
-                      CodeCase{"Auftrag Herz+", 1, 5, 1, 6, false},
-                      CodeCase{"Auftrag Herz+", 1, kMax, 1, kMin, false},
-                      CodeCase{"Bonus:= Bonus + 10", 1, 5, 1, 5, true},
-                      CodeCase{"Auftrag Herz*", 1, 3, 1, 6, false},
-                      CodeCase{"Auftrag Herz*", 1, 0x40000000, 1, kMin, false},
-                      CodeCase{"Auftrag Herz*", 1, kMax, 1, -2, false},
-                      // case and blanks matter
-                      CodeCase{"jump right on to more", 3, 5, 3, 5, false},
-                      CodeCase{" WARP:4BinderQZ", 2, 5, 2, 5, false},
-                      CodeCase{"Fuchs:Dachs:Maulwurf ", 1, 5, 1, 5, false},
-                      CodeCase{"AUFTRAG HERZ+", 1, 5, 1, 5, false},
-                      CodeCase{"Bonus:=Bonus+10", 1, 5, 1, 5, false},
-                      CodeCase{"", 4, 5, 4, 5, false}),
+    ::testing::Values(
+        CodeCase{"JUMP RIGHT ON TO MORE", 3, 5, 4, 5, false}, CodeCase{"WARP:4BinderQZ", 2, 5, 9, 5, false},
+        CodeCase{"Fuchs:Dachs:Maulwurf", 1, 5, 10, 5, false}, CodeCase{"Auftrag Herz+", 1, 5, 1, 6, false},
+        CodeCase{"Auftrag Herz+", 1, kMax, 1, kMin, false}, CodeCase{"Bonus:= Bonus + 10", 1, 5, 1, 5, true},
+        CodeCase{"Auftrag Herz*", 1, 3, 1, 6, false},
+        CodeCase{"Auftrag Herz*", 1, 0x40000000, 1, kMin, false},
+        CodeCase{"Auftrag Herz*", 1, kMax, 1, -2, false},
+        // case and blanks matter
+        CodeCase{"jump right on to more", 3, 5, 3, 5, false}, CodeCase{" WARP:4BinderQZ", 2, 5, 2, 5, false},
+        CodeCase{"Fuchs:Dachs:Maulwurf ", 1, 5, 1, 5, false}, CodeCase{"AUFTRAG HERZ+", 1, 5, 1, 5, false},
+        CodeCase{"Bonus:=Bonus+10", 1, 5, 1, 5, false}, CodeCase{"", 4, 5, 4, 5, false}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(Cheat, JumpAtLevelTenFinishesTheGame) {
@@ -243,34 +237,33 @@ TEST_P(Closings, CleanUpAndResumeWithHundred) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, Closings,
-    ::testing::Values(
-        Closing{"Abrechen", [](TForm3& f) { f.Button1->click(); }},
-        Closing{"EnterBeforeTheReveal", [](TForm3& f) { f.keyDown(kEnter, 0); }},
-        Closing{"EscRevealed",
-                [](TForm3& f) {
-                    f.keyUp(kC, kCombination);
-                    f.Edit1->Text = "JUMP RIGHT ON TO MORE";  // cancelled, never checked
-                    f.keyDown(kEsc, 0);
-                }},
-        Closing{"EnterOnCancelAfterTheReveal",
-                [](TForm3& f) {
-                    f.keyUp(kC, kCombination);
-                    f.Edit1->Text = "JUMP RIGHT ON TO MORE";
-                    f.setFocus(f.Button1);  // Enter clicks the focused button, not the default
-                    f.keyDown(kEnter, 0);
-                }},
-        Closing{"OkWithUnknownText",
-                [](TForm3& f) {
-                    f.keyUp(kC, kCombination);
-                    f.Edit1->Text = "Hallo";
-                    f.Button2->click();
-                }},
-        Closing{"CloseBoxRevealed",
-                [](TForm3& f) {
-                    f.keyUp(kC, kCombination);
-                    f.Edit1->Text = "Auftrag Herz+";
-                    f.closeBox();
-                }}),
+    ::testing::Values(Closing{"Abrechen", [](TForm3& f) { f.Button1->click(); }},
+                      Closing{"EnterBeforeTheReveal", [](TForm3& f) { f.keyDown(kEnter, 0); }},
+                      Closing{"EscRevealed",
+                              [](TForm3& f) {
+                                  f.keyUp(kC, kCombination);
+                                  f.Edit1->Text = "JUMP RIGHT ON TO MORE";  // cancelled, never checked
+                                  f.keyDown(kEsc, 0);
+                              }},
+                      Closing{"EnterOnCancelAfterTheReveal",
+                              [](TForm3& f) {
+                                  f.keyUp(kC, kCombination);
+                                  f.Edit1->Text = "JUMP RIGHT ON TO MORE";
+                                  f.setFocus(f.Button1);  // Enter clicks the focused button, not the default
+                                  f.keyDown(kEnter, 0);
+                              }},
+                      Closing{"OkWithUnknownText",
+                              [](TForm3& f) {
+                                  f.keyUp(kC, kCombination);
+                                  f.Edit1->Text = "Hallo";
+                                  f.Button2->click();
+                              }},
+                      Closing{"CloseBoxRevealed",
+                              [](TForm3& f) {
+                                  f.keyUp(kC, kCombination);
+                                  f.Edit1->Text = "Auftrag Herz+";
+                                  f.closeBox();
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,8 +19,7 @@ protected:
     Control& control(std::string_view name) { return help().get<Control>(name); }
     void expectBounds(std::string_view name, Rect bounds) {
         const Control& c = control(name);
-        EXPECT_EQ((Rect{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}), bounds)
-            << name;
+        EXPECT_EQ((Rect{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}), bounds) << name;
     }
 };
 
@@ -31,10 +30,10 @@ TEST_F(Help, ABlackInfoWindowWithFourPagesInfoFirst) {
     EXPECT_EQ(help().BackColor, clBlack);
     EXPECT_FALSE(help().Visible());
     std::vector<std::string> pages;
-    for (const TabSheet* p : help().PageControl1->Pages)
-        pages.push_back(p->Name() + " " + p->Caption);
-    EXPECT_EQ(pages, (std::vector<std::string>{"TabSheet1 Figuren", "TabSheet2 Gegenstände",
-                                                "TabSheet4 Steuerung", "TabSheet3 Info"}));
+    for (const TabSheet* p : help().PageControl1->Pages) pages.push_back(p->Name() + " " + p->Caption);
+    EXPECT_EQ(pages,
+              (std::vector<std::string>{"TabSheet1 Figuren", "TabSheet2 Gegenstände", "TabSheet4 Steuerung",
+                                        "TabSheet3 Info"}));
     skipIntro();
     game().Info1Click();
     EXPECT_TRUE(help().Visible());
@@ -52,16 +51,14 @@ struct TextCase {
 
 // Every text as the players have always read it, slips included.
 const std::vector<TextCase> kTexts = {
-    {"Label3", "TabSheet1",
-     "= Wuselix: Dies ist deine Spielfigur. Beim zweiten Bild ist ihm schlecht."},
+    {"Label3", "TabSheet1", "= Wuselix: Dies ist deine Spielfigur. Beim zweiten Bild ist ihm schlecht."},
     {"Label4", "TabSheet1",
      "= Feinde: Sie wollen Wuselix töten. Bei jeder Berührung verliert Wuselix ein Leben. Zum "
      "Glück hat Wuselix 5 Leben."},
     {"Label8", "TabSheet1",
      "=Krokodil: Zum Glück ist es recht dumm, leider der aber verliert man bei einer Berühurng "
      "ein Leben."},
-    {"Label1", "TabSheet2",
-     "= Energiepunkte: Wuselix muss sie finden und essen. Manchmal laufen sie davon."},
+    {"Label1", "TabSheet2", "= Energiepunkte: Wuselix muss sie finden und essen. Manchmal laufen sie davon."},
     {"Label2", "TabSheet2",
      "= L-Bombe : Hier wird Wuselix ganz langsam. Im wird auch Schlecht (vermutlich bekommt er "
      "eine Magen-darmgrippe)."},
@@ -115,9 +112,8 @@ TEST_F(Help, ArrowGlyphsAreKeyCapsWithAnArrowOfTheSymbolFont) {
         const char *cap, *arrow, *arrowChar;
         int32_t arrowSize;
     };
-    for (const Glyph& g :
-         {Glyph{"Label13", "Label12", "3", 11}, Glyph{"Label23", "Label15", "4", 11},
-          Glyph{"Label26", "Label25", "6", 13}, Glyph{"Label30", "Label31", "5", 13}}) {
+    for (const Glyph& g : {Glyph{"Label13", "Label12", "3", 11}, Glyph{"Label23", "Label15", "4", 11},
+                           Glyph{"Label26", "Label25", "6", 13}, Glyph{"Label30", "Label31", "5", 13}}) {
         const auto& cap = help().get<Label>(g.cap);
         const auto& arrow = help().get<Label>(g.arrow);
         EXPECT_EQ(cap.Caption(), "R");
@@ -140,8 +136,9 @@ TEST_F(Help, EveryArrowStandsFreeInsideItsKeyCap) {
         help().get<Label>(name).paint(s, s.bounds(), text);
         return s;
     };
-    for (const auto& [capName, arrowName] : {std::pair{"Label13", "Label12"}, std::pair{"Label23", "Label15"},
-                                             std::pair{"Label26", "Label25"}, std::pair{"Label30", "Label31"}}) {
+    for (const auto& [capName, arrowName] :
+         {std::pair{"Label13", "Label12"}, std::pair{"Label23", "Label15"}, std::pair{"Label26", "Label25"},
+          std::pair{"Label30", "Label31"}}) {
         const Surface cap = ink(capName), arrow = ink(arrowName);
         const Pixel white = toPixel(clWhite);
         int32_t inked = 0;
@@ -163,8 +160,8 @@ TEST_F(Help, EveryArrowStandsFreeInsideItsKeyCap) {
 }
 
 TEST_F(Help, PicturesAndShapesOfTheFiguresAndObjects) {
-    for (const char* name : {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7",
-                             "Image8", "Image9"}) {
+    for (const char* name :
+         {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6", "Image7", "Image8", "Image9"}) {
         const auto& p = help().get<Picture>(name);
         EXPECT_GT(p.Bitmap.width(), 0) << name;
         EXPECT_LE(p.Bitmap.width(), p.Width()) << name;
@@ -205,9 +202,7 @@ TEST_F(Help, PicturesAndShapesOfTheFiguresAndObjects) {
     }
     // The title picture's covers lie on it, so they come after it.
     const auto& controls = help().controls();
-    auto at = [&](const char* n) {
-        return std::find(controls.begin(), controls.end(), &control(n));
-    };
+    auto at = [&](const char* n) { return std::find(controls.begin(), controls.end(), &control(n)); };
     EXPECT_LT(at("Image9"), at("Shape4"));
     EXPECT_LT(at("Image9"), at("Shape5"));
     EXPECT_LT(at("Shape6"), at("Shape7"));

@@ -53,7 +53,7 @@ TEST_F(HighscoreWindow, AnEmptyStoreShowsNiemandAndZeroInEveryRow) {
 TEST_F(HighscoreWindow, EachRecordFillsItsRow) {
     setStored("1", "Anna}900");
     setStored("2", "a}b}c}700");  // the name ends at the first "}", the points follow the last
-    setStored("3", "}007");        // an empty name; the digits as stored
+    setStored("3", "}007");       // an empty name; the digits as stored
     game().Highscor1->click();
     std::vector<Row> expected = emptyRows();
     expected[0] = {"Anna", "900"};
@@ -93,7 +93,9 @@ TEST_F(HighscoreWindow, ALongNameOrScoreIsCutOnlyWhereItIsDrawn) {
         int32_t columnEnd;
     };
     const Cut cuts[] = {
-        {"n1", thirty, 167}, {"n2", longest, 167}, {"n3", wide, 167},
+        {"n1", thirty, 167},
+        {"n2", longest, 167},
+        {"n3", wide, 167},
         {"P4" /* the score beside "Anna" */, digits, 240},
         {"n5", "Maximilian Alexander Ferdinand von Hohenzollern", 167},
     };
@@ -106,7 +108,8 @@ TEST_F(HighscoreWindow, ALongNameOrScoreIsCutOnlyWhereItIsDrawn) {
         EXPECT_EQ(drawn.substr(drawn.size() - 3), "\xE2\x80\xA6") << c.label;
         EXPECT_EQ(c.whole.compare(0, drawn.size() - 3, drawn, 0, drawn.size() - 3), 0) << c.label;
         EXPECT_LE(label.Left() + label.Width(), c.columnEnd) << c.label;
-        EXPECT_GT(label.Left() + label.Width(), c.columnEnd - 12) << c.label;  // cut no sooner than it must be
+        EXPECT_GT(label.Left() + label.Width(), c.columnEnd - 12)
+            << c.label;  // cut no sooner than it must be
     }
     EXPECT_EQ((window().get<Label>("n3").drawnCaption().size() - 3) % 2, 0u);  // whole characters only
     EXPECT_EQ(rows()[0].score, "123456");
@@ -168,7 +171,8 @@ TEST_F(HighscoreWindow, HidingItResumesTheGameWhicheverWay) {
         SCOPED_TRACE(way.what);
         game().Timer2->setEnabled(false);  // not running: stays stopped
         game().Highscor1->click();
-        for (int n = 1; n <= 10; ++n) EXPECT_FALSE(game().get<Timer>("Timer" + std::to_string(n)).Enabled()) << n;
+        for (int n = 1; n <= 10; ++n)
+            EXPECT_FALSE(game().get<Timer>("Timer" + std::to_string(n)).Enabled()) << n;
         EXPECT_EQ(game().Timer1->Tag, 200);
         const int32_t earlierResume = &way == &ways.front() ? 0 : 100;
         EXPECT_EQ(game().Timer2->Tag, earlierResume);

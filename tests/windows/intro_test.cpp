@@ -18,12 +18,11 @@ namespace {
 class BlockText : public TextRenderer {
 public:
     static constexpr int32_t kCell = 6;
-    void drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text,
-                  const Font& font, std::optional<uint32_t> background) override {
+    void drawText(Surface& s, const Rect& clip, int32_t x, int32_t y, std::string_view text, const Font& font,
+                  std::optional<uint32_t> background) override {
         const int32_t h = font.Height < 0 ? -font.Height : font.Height;
         const Rect c = clip.intersect(s.bounds());
-        if (background)
-            s.fill(Rect::ofSize(x, y, textWidth(text, font), h).intersect(c), *background);
+        if (background) s.fill(Rect::ofSize(x, y, textWidth(text, font), h).intersect(c), *background);
         for (size_t i = 0; i < text.size(); ++i)
             s.fill(Rect::ofSize(x + static_cast<int32_t>(i) * kCell, y, 4, h).intersect(c),
                    toPixel(font.Colour));
@@ -137,11 +136,11 @@ TEST_F(Intro, TheMakersNameGrowsRowByRowSqueezedWithWhiteToItsRight) {
         for (int32_t x = 17; x < 171; ++x) textColumns += pixel(x, 16 + row) != kWhite;
         EXPECT_GE(textColumns, 46);
         EXPECT_LE(textColumns, 47);
-        EXPECT_EQ(pixel(17, 16 + row), kRed);  // the first letter's bar
+        EXPECT_EQ(pixel(17, 16 + row), kRed);     // the first letter's bar
         EXPECT_EQ(pixel(170, 16 + row), kWhite);  // the bitmap's fill right of the text
         EXPECT_EQ(pixel(171, 16 + row), kBlack);  // nothing beyond the 154 columns
     }
-    EXPECT_EQ(pixel(22, 30), kBlack);  // the gap between the first two letters
+    EXPECT_EQ(pixel(22, 30), kBlack);               // the gap between the first two letters
     EXPECT_TRUE(allBlack(Rect{16, 59, 385, 121}));  // rows 43 and below never come
     EXPECT_TRUE(allBlack(Rect{16, 16, 385, 17}));
     EXPECT_TRUE(allBlack(Rect{280, 232, 537, 281}));  // the title has not begun

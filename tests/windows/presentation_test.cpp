@@ -31,8 +31,7 @@ TEST(WindowFrame, OuterSizeIsTheClientAreaWithItsFrameAndMenu) {
     const Case cases[] = {
         {BorderStyle::Sizeable, true, 576, 460},   // 568 x 414 with a menu bar
         {BorderStyle::Sizeable, false, 300, 136},  // 292 x 109
-        {BorderStyle::ToolWindow, false, 298, 131},
-        {BorderStyle::Dialog, false, 298, 134},
+        {BorderStyle::ToolWindow, false, 298, 131}, {BorderStyle::Dialog, false, 298, 134},
         {BorderStyle::None, false, 292, 109},
     };
     Scheduler clock;
