@@ -13,26 +13,16 @@
 #include "game/TForm1.h"
 #include "program/Wusel.h"
 #include "windows/TForm4.h"
+#include "HeardInputs.h"
 
 namespace wuselix {
 namespace {
-
-struct Heard : Demo {
-    std::vector<std::string> lines;
-    bool admit(std::string_view line, bool) override {
-        lines.emplace_back(line);
-        return true;
-    }
-    void boxOpened(ShownBox&, BoxKind) override {}
-    void boxClosed(BoxKind, std::string_view, int64_t) override {}
-    void programEnded(int) override {}
-};
 
 // Twice in a row: the second program finds the first one's windows gone, its own active.
 TEST(SideWindow, GoingWithTheFocusInsideSendsNoInput) {
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        Heard heard;
+        HeardInputs heard;
         {
             Shell shell;
             shell.setDemo(heard);

@@ -12,25 +12,12 @@
 
 #include "app/Shell.h"
 #include "app/SurfaceView.h"
-#include "shell/Demo.h"
+#include "HeardInputs.h"
 #include "windows/TForm4.h"
 #include "program/Wusel.h"
 
 namespace wuselix {
 namespace {
-
-// The player's inputs as the core hears them, in the script language.
-class Inputs : public Demo {
-public:
-    std::vector<std::string> lines;
-    bool admit(std::string_view line, bool) override {
-        lines.emplace_back(line);
-        return true;
-    }
-    void boxOpened(ShownBox&, BoxKind) override {}
-    void boxClosed(BoxKind, std::string_view, int64_t) override {}
-    void programEnded(int) override {}
-};
 
 template <typename W>
 W* shownWindow() {
@@ -51,7 +38,7 @@ TEST(DesktopWindows, TheIntroCarriesTheApplicationsTitle) {
 // playfield, and the next arrow steers the game instead of walking an unseen menu bar.
 TEST(DesktopWindows, ALoneAltLeavesTheArrowsToTheGame) {
     Shell shell;
-    Inputs inputs;
+    HeardInputs inputs;
     shell.setDemo(inputs);
     shell.start();
     shell.perform([&] { shell.app().Form4->keyUp(27, 0); });

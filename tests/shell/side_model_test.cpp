@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "HeardInputs.h"
 #include "shell/Driver.h"
 #include "shell/SideModel.h"
 #include "toolkit/Scheduler.h"
@@ -20,19 +21,6 @@ struct StillPlatform : Platform {
     int64_t wallNs() override { return 0; }
     void armWakeUp(std::optional<int64_t>) override {}
     void present() override {}
-};
-
-// Hears every input as its line; the clock stays where the test put it.
-struct Heard : Demo {
-    std::vector<std::string> lines;
-    bool admit(std::string_view line, bool) override {
-        lines.emplace_back(line);
-        return true;
-    }
-    void boxOpened(ShownBox&, BoxKind) override {}
-    void boxClosed(BoxKind, std::string_view, int64_t) override {}
-    bool drivesClock() const override { return true; }
-    void programEnded(int) override {}
 };
 
 class SideModelTest : public GameFixture {
@@ -58,7 +46,7 @@ protected:
 
     StillPlatform platform;
     Driver driver{platform};
-    Heard heard;
+    HeardInputs heard{true};
 };
 
 TEST_F(SideModelTest, EachWindowListsItsControlsWithKindPlacePageAndState) {
