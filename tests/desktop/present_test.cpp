@@ -104,20 +104,25 @@ TEST(Presenting, TheIntroIsShownOneToOneFromTheCorner) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Starts the program, skips the intro and starts a game: the game window, null when none shows.
+QMainWindow* newGame(Shell& shell) {
+    shell.start();
+    shell.perform([&] {
+        shell.app().Form4->keyUp(27, 0);
+        shell.app().Form1->NeuesSpiel1->click();
+    });
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) return m;
+    return nullptr;
+}
+
 class PresentingAtScale : public ::testing::TestWithParam<double> {};
 
 TEST_P(PresentingAtScale, TheGameOnScreenEqualsAFullRepaint) {
     Shell shell;
-    shell.start();
-    TForm1& game = *shell.app().Form1;
-    shell.perform([&] {
-        shell.app().Form4->keyUp(27, 0);
-        game.NeuesSpiel1->click();
-    });
-    QMainWindow* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
+    QMainWindow* window = newGame(shell);
     ASSERT_NE(window, nullptr);
+    TForm1& game = *shell.app().Form1;
     auto& view = dynamic_cast<SurfaceView&>(*window->centralWidget());
     const QSize wanted(int(game.ClientWidth() * GetParam() + 0.5),
                        int(game.ClientHeight() * GetParam() + 0.5));
@@ -148,16 +153,9 @@ class ScalingByWholeFactors : public ::testing::TestWithParam<QSize> {};
 
 TEST_P(ScalingByWholeFactors, EverySurfacePixelIsAWholeSquareCentredInBlack) {
     Shell shell;
-    shell.start();
-    TForm1& game = *shell.app().Form1;
-    shell.perform([&] {
-        shell.app().Form4->keyUp(27, 0);
-        game.NeuesSpiel1->click();
-    });
-    QMainWindow* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) window = m;
+    QMainWindow* window = newGame(shell);
     ASSERT_NE(window, nullptr);
+    TForm1& game = *shell.app().Form1;
     auto& view = dynamic_cast<SurfaceView&>(*window->centralWidget());
     window->resize(window->size() + GetParam() - view.size());
     runFor(50);
