@@ -74,44 +74,18 @@ constexpr std::array<TextRow, 10> kTexts = {{
 }};
 
 // "Drücken sie:" leaves five blanks for the first key cap.
+// clang-format off
 constexpr std::array<KeyRow, 4> kKeys = {{
-    {"Label13",
-     "Label12",
-     "3",
-     101,
-     14,
-     101,
-     26,
-     11,
+    {"Label13", "Label12", "3", 101, 14, 101, 26, 11,
      {"Label11", Keys, 40, 24, 209, 233, "Drücken sie:     um nach links zu laufen"}},
-    {"Label23",
-     "Label15",
-     "4",
-     101,
-     46,
-     101,
-     58,
-     11,
+    {"Label23", "Label15", "4", 101, 46, 101, 58, 11,
      {"Label22", Keys, 112, 56, 0, 0, " um nach rechts zu laufen"}},
-    {"Label26",
-     "Label25",
-     "6",
-     102,
-     83,
-     101,
-     94,
-     13,
+    {"Label26", "Label25", "6", 102, 83, 101, 94, 13,
      {"Label24", Keys, 112, 96, 0, 0, " um nach unten zu laufen"}},
-    {"Label30",
-     "Label31",
-     "5",
-     102,
-     123,
-     101,
-     134,
-     13,
+    {"Label30", "Label31", "5", 102, 123, 101, 134, 13,
      {"Label32", Keys, 112, 136, 0, 0, " um nach oben zu laufen"}},
 }};
+// clang-format on
 
 constexpr int32_t kFontHeight = 11;
 

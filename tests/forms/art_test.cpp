@@ -18,42 +18,22 @@ struct Expected {
 };
 
 const std::vector<Expected>& expectedPictures() {
+    // clang-format off
     static const std::vector<Expected> all = {
-        {"player.updown", 15, 15},
-        {"player.right", 15, 15},
-        {"player.left", 15, 15},
-        {"player.sick.updown", 15, 15},
-        {"player.sick.left", 15, 15},
-        {"player.sick.right", 15, 15},
-        {"enemy.left", 15, 15},
-        {"enemy.right", 15, 15},
-        {"enemy.front", 15, 15},
-        {"croc.0", 24, 83},
-        {"croc.1", 24, 83},
-        {"snake.up.0", 10, 50},
-        {"snake.up.1", 10, 50},
-        {"snake.up.2", 10, 50},
-        {"snake.down.0", 10, 50},
-        {"snake.down.1", 10, 50},
-        {"snake.down.2", 10, 50},
-        {"snake.side.0", 50, 10},
-        {"snake.side.1", 50, 10},
-        {"snake.side.2", 50, 10},
-        {"snake.side.3", 50, 10},
-        {"snake.side.4", 50, 10},
-        {"snake.side.5", 50, 10},
-        {"lbomb", 13, 20},
-        {"gate", 23, 23},
-        {"key", 15, 15},
-        {"exit", 20, 20},
-        {"lx1", 15, 15},
-        {"lx2", 15, 15},
-        {"lx3", 15, 15},
-        {"lx4", 15, 15},
-        {"title", 165, 165},
-        {"walker", 16, 16},
-        {"walker.odd", 16, 16},
+        {"player.updown", 15, 15}, {"player.right", 15, 15},      {"player.left", 15, 15},
+        {"player.sick.updown", 15, 15}, {"player.sick.left", 15, 15}, {"player.sick.right", 15, 15},
+        {"enemy.left", 15, 15},    {"enemy.right", 15, 15},       {"enemy.front", 15, 15},
+        {"croc.0", 24, 83},        {"croc.1", 24, 83},
+        {"snake.up.0", 10, 50},    {"snake.up.1", 10, 50},        {"snake.up.2", 10, 50},
+        {"snake.down.0", 10, 50},  {"snake.down.1", 10, 50},      {"snake.down.2", 10, 50},
+        {"snake.side.0", 50, 10},  {"snake.side.1", 50, 10},      {"snake.side.2", 50, 10},
+        {"snake.side.3", 50, 10},  {"snake.side.4", 50, 10},      {"snake.side.5", 50, 10},
+        {"lbomb", 13, 20},         {"gate", 23, 23},              {"key", 15, 15},
+        {"exit", 20, 20},          {"lx1", 15, 15},               {"lx2", 15, 15},
+        {"lx3", 15, 15},           {"lx4", 15, 15},               {"title", 165, 165},
+        {"walker", 16, 16},        {"walker.odd", 16, 16},
     };
+    // clang-format on
     return all;
 }
 

@@ -81,25 +81,16 @@ struct WalkCase {
     List after;
 };
 
+// clang-format off
 const std::vector<WalkCase> kWalks = {
     {"the first entry takes place 1 at once", {}, 245, {{1, "Neu}245"}}},
-    {"below both equal scores",
-     {{1, "a}900"}, {2, "b}700"}, {3, "c}500"}, {4, "d}500"}, {5, "e}300"}},
-     500,
+    {"below both equal scores", {{1, "a}900"}, {2, "b}700"}, {3, "c}500"}, {4, "d}500"}, {5, "e}300"}}, 500,
      {{1, "a}900"}, {2, "b}700"}, {3, "c}500"}, {4, "d}500"}, {5, "Neu}500"}, {6, "e}300"}}},
     {"a top score pushes the tenth out",
      fullList(),
      2000,
-     {{1, "Neu}2000"},
-      {2, "p1}1000"},
-      {3, "p2}900"},
-      {4, "p3}800"},
-      {5, "p4}700"},
-      {6, "p5}600"},
-      {7, "p6}500"},
-      {8, "p7}400"},
-      {9, "p8}300"},
-      {10, "p9}200"}}},
+     {{1, "Neu}2000"}, {2, "p1}1000"}, {3, "p2}900"}, {4, "p3}800"}, {5, "p4}700"}, {6, "p5}600"},
+      {7, "p6}500"}, {8, "p7}400"}, {9, "p8}300"}, {10, "p9}200"}}},
     {"just above the tenth replaces it", fullList(), 101,
      [] {
          List l = fullList();
@@ -107,17 +98,14 @@ const std::vector<WalkCase> kWalks = {
          return l;
      }()},
     {"the first free place", {{1, "a}900"}, {2, "b}700"}}, 100, {{1, "a}900"}, {2, "b}700"}, {3, "Neu}100"}}},
-    {"a negative score takes a free place",
-     {{1, "a}0"}, {2, "b}-10"}},
-     -30,
+    {"a negative score takes a free place", {{1, "a}0"}, {2, "b}-10"}}, -30,
      {{1, "a}0"}, {2, "b}-10"}, {3, "Neu}-30"}}},
     {"and is compared as a signed number", {{1, "a}-40"}}, -30, {{1, "Neu}-30"}, {2, "a}-40"}}},
     // A place without a value (an edited list) leaves the place below it as it was.
-    {"a gap in the list",
-     {{1, "a}900"}, {2, "b}800"}, {4, "d}600"}},
-     1000,
+    {"a gap in the list", {{1, "a}900"}, {2, "b}800"}, {4, "d}600"}}, 1000,
      {{1, "Neu}1000"}, {2, "a}900"}, {3, "b}800"}, {4, "d}600"}, {5, "d}600"}}},
 };
+// clang-format on
 
 TEST_F(Highscore, TheWalkFindsThePlaceAndMovesTheLowerEntriesDown) {
     for (const WalkCase& c : kWalks) {

@@ -47,37 +47,18 @@ protected:
 };
 
 TEST_F(ListFile, TheFileIsWhatQSettingsWouldWrite) {
+    // clang-format off
     const std::vector<ScoreValues> lists = {
         {{"1", "incognito}245"}},
-        {{"1", "a}10"},
-         {"2", "b}9"},
-         {"3", "c}8"},
-         {"4", "d}7"},
-         {"5", "e}6"},
-         {"6", "f}5"},
-         {"7", "g}4"},
-         {"8", "h}3"},
-         {"9", "i}2"},
-         {"10", "j}1"}},
+        {{"1", "a}10"}, {"2", "b}9"}, {"3", "c}8"}, {"4", "d}7"}, {"5", "e}6"}, {"6", "f}5"}, {"7", "g}4"},
+         {"8", "h}3"}, {"9", "i}2"}, {"10", "j}1"}},
         {{"1", "Jörg Ümläut ß€}8"}, {"2", "日本語😀}9"}, {"3", "\u0080\u009f\uffff}1"}},
         {{"1", "a,b}1"}, {"2", "a;b}2"}, {"3", "a=b}3"}, {"4", " lead}4"}, {"5", "trail }5"}, {"6", "}6"}},
-        {{"1", "q\"uo\\te}1"},
-         {"2", "t\tab\nnl\rcr\a\b\f\v}2"},
-         {"3",
-          "\x1f"
-          "f\x01"
-          "9z\x7f}3"}},
+        {{"1", "q\"uo\\te}1"}, {"2", "t\tab\nnl\rcr\a\b\f\v}2"}, {"3", "\x1f" "f\x01" "9z\x7f}3"}},
         {{"1", "@at}1"}, {"2", "@@x}2"}, {"3", "@String(x)}3"}, {"4", "@ByteArray(y)}4"}, {"5", ""}},
-        {{"1",
-          std::string("a\0"
-                      "5b}1",
-                      6)},
-         {"2",
-          std::string("\0\0"
-                      "1}2",
-                      5)},
-         {"3", std::string("@\0}3", 4)}},
+        {{"1", std::string("a\0" "5b}1", 6)}, {"2", std::string("\0\0" "1}2", 5)}, {"3", std::string("@\0}3", 4)}},
     };
+    // clang-format on
     int n = 0;
     for (const ScoreValues& list : lists) {
         SCOPED_TRACE(list.begin()->second);
@@ -101,32 +82,24 @@ TEST_F(ListFile, ARewriteKeepsWhatItCan) {
         std::string contents;
         ScoreValues read;  // before the entry
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"a name in Latin-1", "[1.0]\nHigh\\1=J\xf6rg \xe9t\xe9}5\n", {{"1", "Jörg été}5"}}},
         {"Latin-1 beside UTF-8", "[1.0]\nHigh\\1=J\xc3\xb6rg \xb5}5\n", {{"1", "Jörg µ}5"}}},
         {"Latin-1 in quotes and escapes", "[1.0]\nHigh\\1=\"\xe4,\\x41\"}5\n", {{"1", "ä,A}5"}}},
-        {"a key twice",
-         "[1.0]\nHigh\\1=a}9\nHigh\\2=b}8\nHigh\\1=c}7\n",
+        {"a key twice", "[1.0]\nHigh\\1=a}9\nHigh\\2=b}8\nHigh\\1=c}7\n",
          {{"1", "c}7"}, {"2", "b}8"}, {"3", "a}9"}}},
         {"a key twice in both spellings", "[1.0]\nHigh/1=a}9\nHigh\\1=c}7\n", {{"1", "c}7"}, {"2", "a}9"}}},
         {"the section twice", "[1.0]\nHigh\\1=a}9\n\n[1.0]\nHigh\\1=c}7\n", {{"1", "c}7"}, {"2", "a}9"}}},
         {"a key twice in a full list",
          "[1.0]\nHigh\\1=x}1\nHigh\\1=a}10\nHigh\\2=b}9\nHigh\\3=c}8\nHigh\\4=d}7\nHigh\\5=e}6\nHigh\\6=f}5\n"
          "High\\7=g}4\nHigh\\8=h}3\nHigh\\9=i}2\nHigh\\10=j}1\n",
-         {{"1", "a}10"},
-          {"2", "b}9"},
-          {"3", "c}8"},
-          {"4", "d}7"},
-          {"5", "e}6"},
-          {"6", "f}5"},
-          {"7", "g}4"},
-          {"8", "h}3"},
-          {"9", "i}2"},
-          {"10", "j}1"},
-          {"11", "x}1"}}},
+         {{"1", "a}10"}, {"2", "b}9"}, {"3", "c}8"}, {"4", "d}7"}, {"5", "e}6"}, {"6", "f}5"}, {"7", "g}4"},
+          {"8", "h}3"}, {"9", "i}2"}, {"10", "j}1"}, {"11", "x}1"}}},
         {"a line ended by CR LF", "[1.0]\r\nHigh\\1=a}9\r\n", {{"1", "a}9"}}},
         {"a comment after a value", "[1.0]\nHigh\\1=a}9 ; old\n", {{"1", "a}9"}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         put(c.contents);

@@ -47,25 +47,16 @@ TEST(ScoreTransaction, LocksReadsChangesWritesAndLetsGoInThatOrder) {
         Calls calls;
         std::optional<std::string> reason;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"a change", {}, {}, {}, true, {"lock", "load", "save", "unlock"}, {}},
         {"no change writes nothing", {}, {}, {}, false, {"lock", "load", "unlock"}, {}},
         {"no lock, no read", "gesperrt", {}, {}, true, {"lock"}, "gesperrt"},
-        {"a list that cannot be read is not written over",
-         {},
-         "unlesbar",
-         {},
-         true,
-         {"lock", "load", "unlock"},
+        {"a list that cannot be read is not written over", {}, "unlesbar", {}, true, {"lock", "load", "unlock"},
          "unlesbar"},
-        {"a failed write says why",
-         {},
-         {},
-         "kein Platz",
-         true,
-         {"lock", "load", "save", "unlock"},
-         "kein Platz"},
+        {"a failed write says why", {}, {}, "kein Platz", true, {"lock", "load", "save", "unlock"}, "kein Platz"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RecordingMedium medium;
