@@ -57,8 +57,9 @@ private:
     void armWakeUp(std::optional<int64_t> inMs) override;
     void present() override;
 
-    // One turn of the loop: the queued input, else the wake-up due, else sleep.
-    void serve(bool outermost);
+    // One turn of the loop: the queued input, else the wake-up due, else sleep (at most
+    // napMs when given).
+    void serve(bool outermost, std::optional<int64_t> napMs = std::nullopt);
     void takeInput();
     void take(const page::Event& e);
     void clickAt(Form& form, int32_t x, int32_t y);
