@@ -2,8 +2,8 @@
 // transaction across every tab of the game. Every failure comes back as the reason, in the
 // error box's words: the program is never left waiting.
 const LOCK = 'Wuselix/1.0/High';
-let release = null;
-let failure = '';
+const requests = new Map();  // by id: the state of each entry's lock
+let lastRequest = 0;
 
 const blocked = 'der Browser lässt die Seite nichts speichern';
 const reason = (e) => (e?.name === 'QuotaExceededError' ? 'der Speicher des Browsers ist voll' : blocked);
@@ -38,29 +38,32 @@ export const storage = {
             return reason(e);
         }
     },
-    // Resolves true once held, false when it cannot be had within ms (lockFailure says why).
-    lock(ms) {
-        failure = '';
-        if (!navigator.locks) return Promise.resolve(true);
-        return new Promise((settled) => {
-            const refused = (e) => {
-                failure = e?.name === 'AbortError' || e?.name === 'TimeoutError'
-                    ? 'sie ist von einem anderen Programm gesperrt' : blocked;
-                settled(false);
-            };
-            try {
-                navigator.locks.request(LOCK, { signal: AbortSignal.timeout(ms) }, () => new Promise((done) => {
-                    release = done;
-                    settled(true);
-                })).catch(refused);
-            } catch (e) {
-                refused(e);
-            }
-        });
+    // Asks for the lock for up to ms; the program polls lockState(id) while its loop runs:
+    // 0 still waiting, 1 held, -1 refused (lockFailure(id) says why).
+    lockStart(ms) {
+        const id = ++lastRequest;
+        const request = { state: 0, failure: '', release: null };
+        requests.set(id, request);
+        const refused = (e) => {
+            request.failure = e?.name === 'AbortError' || e?.name === 'TimeoutError'
+                ? 'sie ist von einem anderen Programm gesperrt' : blocked;
+            request.state = -1;
+        };
+        try {
+            if (!navigator.locks) request.state = 1;
+            else navigator.locks.request(LOCK, { signal: AbortSignal.timeout(ms) }, () => new Promise((done) => {
+                request.release = done;
+                request.state = 1;
+            })).catch(refused);
+        } catch (e) {
+            refused(e);
+        }
+        return id;
     },
-    lockFailure: () => failure,
-    unlock() {
-        release?.();
-        release = null;
+    lockState: (id) => requests.get(id)?.state ?? -1,
+    lockFailure: (id) => requests.get(id)?.failure ?? '',
+    unlock(id) {
+        requests.get(id)?.release?.();
+        requests.delete(id);
     },
 };

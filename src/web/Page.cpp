@@ -66,14 +66,15 @@ EM_JS(int32_t, wx_storage_remove, (const char* key, char* buf, int32_t cap), {
     stringToUTF8(s, buf, cap);
     return lengthBytesUTF8(s);
 });
-EM_ASYNC_JS(int32_t, wx_lock, (int32_t ms), { return await Module.wx.lock(ms) ? 1 : 0; });
-EM_JS(int32_t, wx_lock_failure, (char* buf, int32_t cap), {
-    const s = Module.wx.lockFailure();
+EM_JS(int32_t, wx_lock_start, (int32_t ms), { return Module.wx.lockStart(ms); });
+EM_JS(int32_t, wx_lock_state, (int32_t id), { return Module.wx.lockState(id); });
+EM_JS(int32_t, wx_lock_failure, (int32_t id, char* buf, int32_t cap), {
+    const s = Module.wx.lockFailure(id);
     stringToUTF8(s, buf, cap);
     return lengthBytesUTF8(s);
 });
 EM_ASYNC_JS(void, wx_wait, (int32_t ms), { await Module.wx.wait(ms); });
-EM_JS(void, wx_unlock, (), { Module.wx.unlock(); });
+EM_JS(void, wx_unlock, (int32_t id), { Module.wx.unlock(id); });
 // clang-format on
 
 namespace wuselix::page {
@@ -174,7 +175,11 @@ std::string storageRemove(std::string_view key) {
     return fetched([&](char* buf, int32_t cap) { return wx_storage_remove(k.c_str(), buf, cap); });
 }
 
-std::string lock(int32_t waitMs) { return wx_lock(waitMs) ? std::string() : fetched(wx_lock_failure); }
-void unlock() { wx_unlock(); }
+int32_t lockStart(int32_t waitMs) { return wx_lock_start(waitMs); }
+int32_t lockState(int32_t id) { return wx_lock_state(id); }
+std::string lockFailure(int32_t id) {
+    return fetched([&](char* buf, int32_t cap) { return wx_lock_failure(id, buf, cap); });
+}
+void unlock(int32_t id) { wx_unlock(id); }
 
 }  // namespace wuselix::page

@@ -61,9 +61,12 @@ bool storageGet(std::string_view key, std::string& value);
 // 0 written, otherwise the reason it was not, in German, as the error box tells it.
 std::string storageSet(std::string_view key, std::string_view value);
 std::string storageRemove(std::string_view key);
-// The whole-entry lock across the page's tabs, held until unlock; waits up to waitMs for
-// another tab. Empty when held, otherwise why not, in German.
-std::string lock(int32_t waitMs);
-void unlock();
+// The whole-entry lock across the page's tabs, held until unlock: asked for up to waitMs,
+// then polled while the program's loop runs (0 waiting, 1 held, -1 refused, with the
+// reason in German).
+int32_t lockStart(int32_t waitMs);
+int32_t lockState(int32_t id);
+std::string lockFailure(int32_t id);
+void unlock(int32_t id);
 
 }  // namespace wuselix::page

@@ -20,11 +20,21 @@ std::optional<std::string> failed(std::string reason) {
 // key of its own, written behind a journal under one more key.
 class StorageMedium : public PlaceMedium {
 public:
+    explicit StorageMedium(const std::function<void(std::chrono::milliseconds)>& pause) : pause_(pause) {}
     std::string where() const override { return "localStorage " + std::string(WebScoreStore::kPrefix); }
+    // The page answers only while the program waits: through the shell's loop, else asleep.
     std::optional<std::string> lock() override {
-        return failed(page::lock(static_cast<int32_t>(WebScoreStore::kLockWait.count())));
+        request_ = page::lockStart(static_cast<int32_t>(WebScoreStore::kLockWait.count()));
+        int32_t state = 0;
+        while ((state = page::lockState(request_)) == 0)
+            if (pause_)
+                pause_(std::chrono::milliseconds(5));
+            else
+                page::wait(5);
+        if (state < 0) return page::lockFailure(request_);
+        return std::nullopt;
     }
-    void unlock() override { page::unlock(); }
+    void unlock() override { page::unlock(request_); }
     using PlaceMedium::readThrough;
 
 protected:
@@ -55,19 +65,21 @@ protected:
 
 private:
     static constexpr std::string_view kJournal = "Journal";
+    const std::function<void(std::chrono::milliseconds)>& pause_;
+    int32_t request_ = 0;
 };
 
 }  // namespace
 
 ScoreValues WebScoreStore::read() {
-    StorageMedium medium;
+    StorageMedium medium(waitWhileLocked);
     ScoreValues values;
     if (auto reason = medium.readThrough(values)) return {{"1", "}" + *reason}};
     return values;
 }
 
 std::optional<StoreFailure> WebScoreStore::update(const std::function<void(ScoreValues&)>& change) {
-    StorageMedium medium;
+    StorageMedium medium(waitWhileLocked);
     return runTransaction(medium, change);
 }
 

@@ -67,6 +67,8 @@ void WebShell::run() {
     if (const page::File kept = page::kept(); !kept.name.empty())
         if (auto replay = replayOf(kept, replayError)) program_.replay(std::move(replay));
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
+    // Waiting for another tab's lock the game goes on, the player's input held back.
+    userStore_.waitWhileLocked = [this](std::chrono::milliseconds ms) { serve(false, ms.count()); };
     ScoreStore& store = program_.choose(userStore_);
     program_.listen(driver_);
     makeProgram(
@@ -97,7 +99,7 @@ void WebShell::armWakeUp(std::optional<int64_t> inMs) {
 
 void WebShell::armStep(int64_t inMs) { stepAt_ = emscripten_get_now() + static_cast<double>(inMs); }
 
-void WebShell::serve(bool outermost) {
+void WebShell::serve(bool outermost, std::optional<int64_t> napMs) {
     // Inside a box's loop the page's input waits in its queue; a replay looks at it there
     // too, for Esc stops it even while a box is open.
     if (outermost || inputFilter) takeInput();
@@ -110,7 +112,9 @@ void WebShell::serve(bool outermost) {
         wakeAt_.reset();
         return driver_.tick();
     }
-    const std::optional<double> next = !stepAt_ ? wakeAt_ : !wakeAt_ ? stepAt_ : std::min(*stepAt_, *wakeAt_);
+    std::optional<double> next = !stepAt_ ? wakeAt_ : !wakeAt_ ? stepAt_ : std::min(*stepAt_, *wakeAt_);
+    if (napMs)
+        next = std::min(next.value_or(now + static_cast<double>(*napMs)), now + static_cast<double>(*napMs));
     // With nothing armed the page sleeps until it has something for the program.
     page::wait(next ? static_cast<int32_t>(std::ceil(*next - now)) : -1);
 }

@@ -42,8 +42,9 @@ private:
     void armWakeUp(std::optional<int64_t> inMs) override;
     void present() override;
 
-    // One turn of the loop: the queued input, else the wake-up due, else sleep.
-    void serve(bool outermost);
+    // One turn of the loop: the queued input, else the wake-up due, else sleep (at most
+    // napMs when given).
+    void serve(bool outermost, std::optional<int64_t> napMs = std::nullopt);
     void takeInput();
     void followPage();
     static Rect pageRect();

@@ -40,7 +40,7 @@ async function closeBox(page) {
 }
 
 // "Neues Spiel" in the running game, Yes, then the name: the box that follows, if any.
-async function enter(page, name, wait = 3000) {
+async function enter(page, name, wait = 3000, whileSaving = async () => {}) {
     await chooseMenu(page, 'Neues Spiel');
     check(/Highscoreliste eingetragen/.test(await boxText(page)), `${name}: the entry is offered`);
     await page.keyboard.press('Enter');
@@ -52,6 +52,7 @@ async function enter(page, name, wait = 3000) {
     await page.$eval('dialog .preset', (input) => { input.value = ''; });
     await page.keyboard.type(name);
     await page.keyboard.press('Enter');
+    await whileSaving();
     return page.waitForFunction(() => document.querySelector('dialog[open] .icon.error')?.closest('dialog')
         .querySelector('.text').textContent, { timeout: wait }).then((h) => h.jsonValue(), () => null);
 }
@@ -148,7 +149,16 @@ try {
         await other.goto(server.url, { waitUntil: 'load' });
         await other.evaluate(() => { navigator.locks.request('Wuselix/1.0/High', () => new Promise(() => {})); });
         await page.bringToFront();
-        const told = await enter(page, 'Warten', 20000);
+        // While the entry waits the game goes on: the playfield moves.
+        let moving = false;
+        const told = await enter(page, 'Warten', 20000, async () => {
+            await new Promise((r) => setTimeout(r, 1000));
+            const shot = () => page.$eval('#playfield', (c) => c.toDataURL());
+            const before = await shot();
+            await new Promise((r) => setTimeout(r, 1000));
+            moving = before !== await shot() && !(await page.$('dialog[open]'));
+        });
+        check(moving, 'the game goes on while the entry waits for the other tab');
         check(told === `${notSaved}(sie ist von einem anderen Programm gesperrt)`, `a lock held by another tab is told: ${told}`);
         check(await stored(page) === JSON.stringify({ [`${PREFIX}1`]: 'Anna}900' }), 'the list stays as it was');
         await closeBox(page);
