@@ -52,27 +52,15 @@ TEST(CommandLine, HelpNamesEveryOptionAndTheHeadlessRunner) {
 }
 
 #ifdef WUSELIX_DESKTOP
-#include <sys/wait.h>
-
-#include <cstdio>
+#include "CommandOutcome.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using test::Outcome;
 
 // The desktop program started with env in front and args after; its status and outputs.
 Outcome run(const std::string& env, const std::string& args) {
-    const std::string command = "env " + env + " " WUSELIX_DESKTOP " " + args + " 2>&1";
-    Outcome o{-1, ""};
-    FILE* p = popen(command.c_str(), "r");
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) o.output.append(buf, n);
-    const int status = pclose(p);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return o;
+    return test::runCommand("env " + env + " " WUSELIX_DESKTOP " " + args);
 }
 
 }  // namespace

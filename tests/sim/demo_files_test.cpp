@@ -2,22 +2,19 @@
 // message naming the file or the line, and an exit status for it, never a crash.
 #ifdef WUSELIX_DESKTOP
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "CommandOutcome.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
+using wuselix::test::Outcome;
 
 // Runs the desktop program offscreen with args; its exit status and both its outputs. Its
 // runtime folder is its own and gone afterwards.
@@ -25,14 +22,8 @@ Outcome wuselix(const std::string& args) {
     const fs::path runtime = fs::temp_directory_path() / ("wuselix-demo-run-" + std::to_string(getpid()));
     fs::create_directories(runtime);
     fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    const std::string command = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.string() +
-        " " WUSELIX_DESKTOP " " + args + " 2>&1";
-    Outcome o{-1, ""};
-    FILE* p = popen(command.c_str(), "r");
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) o.output.append(buf, n);
-    const int status = pclose(p);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const Outcome o = wuselix::test::runCommand(
+        "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + runtime.string() + " " WUSELIX_DESKTOP " " + args);
     fs::remove_all(runtime);
     return o;
 }
