@@ -14,7 +14,6 @@
 #include "app/OkGlyph.h"
 #include "app/Shell.h"
 #include "toolkit/Form.h"
-#include "toolkit/VirtualKeys.h"
 
 namespace wuselix {
 
@@ -175,17 +174,8 @@ bool SideWindow::eventFilter(QObject* watched, QEvent* e) {
     if (QWidget* first = QApplication::focusWidget(); watched != (first ? first : this)) return false;
     auto* k = static_cast<QKeyEvent*>(e);
     const auto key = virtualKey(*k);
-    if (!key) return false;
-    if (e->type() == QEvent::KeyRelease) {
-        if (!k->isAutoRepeat()) shell_.key(form_, false, *key, shiftState(*k));
-        return false;
-    }
-    // Enter and Esc go to the default and cancel buttons, Tab moves the focus as the core says.
-    if (*key == vk::Return || *key == vk::Escape || *key == vk::Tab) {
-        shell_.key(form_, true, *key, shiftState(*k));
-        return true;
-    }
-    return false;
+    const bool down = e->type() == QEvent::KeyPress;
+    return key && (down || !k->isAutoRepeat()) && model_.key(shell_.driver(), down, *key, shiftState(*k));
 }
 
 void SideWindow::closeEvent(QCloseEvent* e) {

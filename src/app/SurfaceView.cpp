@@ -24,6 +24,7 @@ SurfaceView::SurfaceView(Form& form, Shell& shell, Scaling scaling, QWidget* par
 
 namespace {
 QRect qrect(const Rect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+Rect coreRect(const QRect& r) { return Rect::ofSize(r.x(), r.y(), r.width(), r.height()); }
 }  // namespace
 
 QRect SurfaceView::target() const {
@@ -38,7 +39,7 @@ void SurfaceView::refresh() {
     if (!isVisible()) return s.clearChanges();
     const QRect t = target();
     QRegion region;
-    for (const Rect& r : takeDamage(s, Rect::ofSize(t.x(), t.y(), t.width(), t.height()))) region += qrect(r);
+    for (const Rect& r : takeDamage(s, coreRect(t))) region += qrect(r);
     update(region);
 }
 
@@ -48,8 +49,7 @@ void SurfaceView::refresh() {
 void SurfaceView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QRect t = target();
-    const int64_t sw = image_.width(), sh = image_.height(), tw = t.width(), th = t.height();
-    const bool whole = tw == sw && th == sh;
+    const bool whole = t.size() == image_.size();
     for (const QRect& r : e->region()) {
         if (!t.contains(r)) p.fillRect(r, Qt::black);  // the border around the scaled scene
         const QRect in = r.intersected(t);
@@ -57,17 +57,9 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
         if (whole) {
             p.drawImage(in.topLeft(), image_, in.translated(-t.topLeft()));
         } else {
-            QImage piece(in.size(), QImage::Format_RGB32);
-            columns_.resize(static_cast<size_t>(in.width()));
-            for (int x = 0; x < in.width(); ++x)
-                columns_[static_cast<size_t>(x)] = sourceOf(in.x() - t.x() + x, int32_t(sw), int32_t(tw));
-            for (int y = 0; y < in.height(); ++y) {
-                const int sy = sourceOf(in.y() - t.y() + y, int32_t(sh), int32_t(th));
-                const auto* from = reinterpret_cast<const QRgb*>(image_.constScanLine(sy));
-                auto* to = reinterpret_cast<QRgb*>(piece.scanLine(y));
-                for (int x = 0; x < in.width(); ++x) to[x] = from[columns_[static_cast<size_t>(x)]];
-            }
-            p.drawImage(in.topLeft(), piece);
+            scalePiece(*form_.surface(), coreRect(t), coreRect(in), piece_);
+            p.drawImage(in.topLeft(), QImage(reinterpret_cast<const uchar*>(piece_.data()), in.width(),
+                                             in.height(), in.width() * 4, QImage::Format_RGB32));
         }
         ++paintedRects_;
         paintedPixels_ += int64_t{r.width()} * r.height();
@@ -86,8 +78,7 @@ void SurfaceView::keyReleaseEvent(QKeyEvent* e) {
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QRect t = target();
-    Control* c = controlAtShown(form_, Rect::ofSize(t.x(), t.y(), t.width(), t.height()),
-                                int(e->position().x()), int(e->position().y()));
+    Control* c = controlAtShown(form_, coreRect(t), int(e->position().x()), int(e->position().y()));
     if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "toolkit/Color.h"
 #include "toolkit/Geometry.h"
 
 namespace wuselix {
@@ -45,7 +46,7 @@ private:
     Shell& shell_;
     Scaling scaling_;
     QImage image_;              // the surface's own pixels, shared, never copied
-    std::vector<int> columns_;  // the surface column of each window column of the piece
+    std::vector<Pixel> piece_;  // a scaled piece on its way to the screen
     int64_t paintedRects_ = 0, paintedPixels_ = 0;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/InputLine.h"
+#include "toolkit/Form.h"
 #include "toolkit/Scheduler.h"
 
 namespace wuselix {
@@ -77,6 +79,15 @@ void Driver::runBox(ShownBox& box, BoxKind kind, const std::function<void()>& ru
 
 void Driver::programEnding(int exitCode) {
     if (demo_) demo_->programEnded(exitCode);
+}
+
+void Driver::key(Form& form, bool down, uint16_t key, uint32_t mods) {
+    input(keyLine(down, form, key, mods), [&] {
+        if (down)
+            form.keyDown(key, mods);
+        else
+            form.keyUp(key, mods);
+    });
 }
 
 }  // namespace wuselix

@@ -15,6 +15,8 @@
 
 namespace wuselix {
 
+class Form;
+
 class Scheduler;
 
 class Driver {
@@ -31,6 +33,8 @@ public:
     // shift`): the clock first catches up with the wall clock, so the input lands at an
     // exact virtual time and a recording can repeat it.
     void input(std::string_view line, const std::function<void()>& fn);
+    // A key pressed (down) or released on form's window.
+    void key(Form& form, bool down, uint16_t key, uint32_t mods);
     // Runs fn in the core, then brings the windows up to date and arms the wake-up.
     void perform(const std::function<void()>& fn);
     // The wake-up has fired: the due ticks run; what they drew may wait for the frame.

@@ -26,15 +26,6 @@ void PortHost::runProgram() {
     driver_.perform([this] { app_->run(); });
 }
 
-void PortHost::key(Form& form, bool down, uint16_t key, uint32_t mods) {
-    input(keyLine(down, form, key, mods), [&] {
-        if (down)
-            form.keyDown(key, mods);
-        else
-            form.keyUp(key, mods);
-    });
-}
-
 int PortHost::runBox(const ModalBox& facts, std::string* text) {
     const std::unique_ptr<PortBox> box = makeBox(facts);
     driver_.runBox(

@@ -32,6 +32,25 @@ int32_t sourceOf(int32_t i, int32_t s, int32_t t) {
     return static_cast<int32_t>((int64_t{i} * 2 + 1) * s / (int64_t{t} * 2));
 }
 
+Rect sourceUnder(const Rect& p, int32_t sw, int32_t sh, const Rect& t) {
+    return Rect{sourceOf(p.left - t.left, sw, t.width()), sourceOf(p.top - t.top, sh, t.height()),
+                sourceOf(p.right - 1 - t.left, sw, t.width()) + 1,
+                sourceOf(p.bottom - 1 - t.top, sh, t.height()) + 1};
+}
+
+void scalePiece(const Surface& s, const Rect& t, const Rect& p, std::vector<Pixel>& out) {
+    out.resize(static_cast<size_t>(p.width()) * static_cast<size_t>(p.height()));
+    std::vector<int32_t> columns(static_cast<size_t>(p.width()));
+    for (int32_t x = 0; x < p.width(); ++x)
+        columns[static_cast<size_t>(x)] = sourceOf(p.left - t.left + x, s.width(), t.width());
+    Pixel* to = out.data();
+    for (int32_t y = 0; y < p.height(); ++y) {
+        const Pixel* from =
+            s.data() + static_cast<size_t>(sourceOf(p.top - t.top + y, s.height(), t.height())) * s.width();
+        for (int32_t column : columns) *to++ = from[column];
+    }
+}
+
 std::vector<Rect> takeDamage(Surface& s, const Rect& target) {
     std::vector<Rect> shown;
     for (const Rect& r : s.changes())

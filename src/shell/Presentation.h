@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/Color.h"
 #include "toolkit/Geometry.h"
 
 namespace wuselix {
@@ -21,6 +22,11 @@ Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t);
 // The surface row or column shown at window offset i (from the target's edge) when s
 // surface pixels span t window pixels.
 int32_t sourceOf(int32_t i, int32_t s, int32_t t);
+// The surface pixels that window piece p shows, p inside target t.
+Rect sourceUnder(const Rect& p, int32_t sw, int32_t sh, const Rect& t);
+// The window pixels of piece p inside target t as they show the surface, row by row into
+// out: each the surface pixel under its centre. Where to put them is the port's to say.
+void scalePiece(const Surface& s, const Rect& t, const Rect& p, std::vector<Pixel>& out);
 // The window rectangles that show what changed on the surface since the last call; the
 // changes are taken, so the next call sees only newer ones.
 std::vector<Rect> takeDamage(Surface& s, const Rect& target);

@@ -6,6 +6,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Shape.h"
+#include "toolkit/VirtualKeys.h"
 #include "toolkit/SideScene.h"
 #include "toolkit/Widgets.h"
 
@@ -136,6 +137,16 @@ void SideModel::focusedBy(Driver& driver, size_t i) const {
 
 void SideModel::help(Driver& driver) const {
     driver.input(formLine("help", form_), [this] { form_.helpRequest(); });
+}
+
+bool SideModel::key(Driver& driver, bool down, uint16_t key, uint32_t mods) const {
+    if (down && key == vk::F1) {
+        help(driver);
+        return true;
+    }
+    const bool toCore = !down || key == vk::Return || key == vk::Escape || key == vk::Tab;
+    if (toCore) driver.key(form_, down, key, mods);
+    return down && toCore;
 }
 
 void SideModel::close(Driver& driver) const {

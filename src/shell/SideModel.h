@@ -97,6 +97,10 @@ public:
     void focusedBy(Driver& driver, size_t i) const;
     // F1 anywhere in the window: its help event.
     void help(Driver& driver) const;
+    // A key pressed (down) or released on one of the window's native controls: F1 raises the
+    // help event, Enter and Esc go to the core's default and cancel buttons and Tab along its
+    // tab order, every release reaches the core as well. True when the control must not have it.
+    bool key(Driver& driver, bool down, uint16_t key, uint32_t mods) const;
     // The window's close box.
     void close(Driver& driver) const;
 

@@ -1,24 +1,21 @@
 #pragma once
-// A replay in the native windows: its steps on a timer of a hidden window, each frame
+// A replay in the native windows: its steps on the timer of a hidden window, each frame
 // painted before the next step when timing, and the player's input told to the stage, which
 // swallows it.
 #include <string>
 
 #include "shell/ReplayStage.h"
-#include "win/Window.h"
+#include "win/TimerWindow.h"
 
 namespace wuselix {
 
 class WinShell;
 
-class DemoStage : public Window, public ReplayStage {
+class DemoStage : public ReplayStage {
 public:
     DemoStage(Replay& replay, WinShell& shell);
     // A message of the loop; true when the replay swallowed it.
     bool filter(const MSG& msg);
-
-protected:
-    LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
 
 private:
     void armStep(int64_t inMs) override;
@@ -26,7 +23,7 @@ private:
     bool snapshot(const Form& form, const std::string& path) override;
 
     WinShell& shell_;
-    bool posted_ = false;  // a step due now is on its way
+    TimerWindow timer_{[this] { step(); }};
 };
 
 }  // namespace wuselix

@@ -75,11 +75,7 @@ protected:
     }
 
 private:
-    std::string typed() const {
-        std::wstring t(static_cast<size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
-        t.resize(static_cast<size_t>(GetWindowTextW(edit_, t.data(), static_cast<int>(t.size()))));
-        return narrow(t);
-    }
+    std::string typed() const { return textOf(edit_); }
     void finish(std::optional<std::string> r) {
         result_ = std::move(r);
         done_ = true;

@@ -3,20 +3,11 @@
 #include <commctrl.h>
 
 #include "toolkit/Form.h"
-#include "toolkit/VirtualKeys.h"
 #include "win/ShowPixels.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 
 namespace wuselix {
-
-namespace {
-std::string textOf(HWND w) {
-    std::wstring t(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
-    t.resize(static_cast<size_t>(GetWindowTextW(w, t.data(), static_cast<int>(t.size()))));
-    return narrow(t);
-}
-}  // namespace
 
 // A page of a tab control: shows the window's drawn picture where it lies, above the tab
 // control, and holds the page's own native controls.
@@ -177,20 +168,8 @@ void SideWindow::command(WPARAM wp, HWND from) {
     }
 }
 
-// Keys pressed on a control go to the control, but F1 raises the window's help event, and
-// Enter and Esc go to the default and cancel buttons, Tab moves the focus along the core's
-// tab order; every release reaches the core.
 bool SideWindow::keyEvent(bool down, WPARAM key) {
-    if (!down) {
-        FormWindow::keyEvent(false, key);
-        return false;
-    }
-    if (key == vk::F1) {
-        model_.help(shell_.driver());
-        return true;
-    }
-    if (key == vk::Return || key == vk::Escape || key == vk::Tab) return FormWindow::keyEvent(true, key);
-    return false;
+    return model_.key(shell_.driver(), down, static_cast<uint16_t>(key), modifiersHeld());
 }
 
 bool SideWindow::keyFromLoop(const MSG& msg) {

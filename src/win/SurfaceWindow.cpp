@@ -61,11 +61,7 @@ void SurfaceWindow::paint() {
         if (in.empty()) continue;
         // The surface pixels under the piece, and the whole window pixels that show them;
         // the clip of the paint keeps the drawing inside the piece.
-        const int32_t sx = sourceOf(in.left - t.left, s.width(), t.width());
-        const int32_t sy = sourceOf(in.top - t.top, s.height(), t.height());
-        const int32_t sr = sourceOf(in.right - 1 - t.left, s.width(), t.width()) + 1;
-        const int32_t sb = sourceOf(in.bottom - 1 - t.top, s.height(), t.height()) + 1;
-        const Rect source{sx, sy, sr, sb};
+        const Rect source = sourceUnder(in, s.width(), s.height(), t);
         showPixels(dc, s, source, onWindow(source, s.width(), s.height(), t));
     }
     EndPaint(hwnd(), &ps);

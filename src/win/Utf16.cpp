@@ -1,7 +1,5 @@
 #include "win/Utf16.h"
 
-#include <windows.h>
-
 namespace wuselix {
 
 std::wstring wide(std::string_view utf8) {
@@ -20,6 +18,12 @@ std::string narrow(std::wstring_view utf16) {
     WideCharToMultiByte(CP_UTF8, 0, utf16.data(), static_cast<int>(utf16.size()), out.data(), n, nullptr,
                         nullptr);
     return out;
+}
+
+std::string textOf(HWND w) {
+    std::wstring t(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+    t.resize(static_cast<size_t>(GetWindowTextW(w, t.data(), static_cast<int>(t.size()))));
+    return narrow(t);
 }
 
 }  // namespace wuselix

@@ -9,52 +9,16 @@
 #include "win/Sound.h"
 #include "win/SurfaceWindow.h"
 #include "win/Utf16.h"
-#include "windows/TForm4.h"
 #include "program/Wusel.h"
 
 namespace wuselix {
-
-WinShell::Clock::Clock(Driver& driver) : driver_(driver) { create(0, 0, L"", RECT{}, HWND_MESSAGE, nullptr); }
-
-void WinShell::Clock::arm(std::optional<int64_t> inMs) {
-    if (!inMs) {
-        KillTimer(hwnd(), 1);
-        return;
-    }
-    SetTimer(hwnd(), 1, static_cast<UINT>(std::max<int64_t>(*inMs, USER_TIMER_MINIMUM)), nullptr);
-}
-
-LRESULT WinShell::Clock::handle(UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg != WM_TIMER) return Window::handle(msg, wp, lp);
-    KillTimer(hwnd(), 1);  // one shot: the driver arms the next
-    driver_.tick();
-    return 0;
-}
 
 namespace {
 // The OK buttons' check mark as an icon with an alpha channel, each pixel a square of scale.
 HICON makeOkGlyph(int scale) {
     const int size = kOkGlyphSize * scale;
-    BITMAPV5HEADER header{};
-    header.bV5Size = sizeof header;
-    header.bV5Width = size;
-    header.bV5Height = -size;  // top-down, as the pixels come
-    header.bV5Planes = 1;
-    header.bV5BitCount = 32;
-    header.bV5Compression = BI_BITFIELDS;
-    header.bV5RedMask = 0x00FF0000;
-    header.bV5GreenMask = 0x0000FF00;
-    header.bV5BlueMask = 0x000000FF;
-    header.bV5AlphaMask = 0xFF000000;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HBITMAP colour =
-        CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS, &bits, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    const auto pixels = okGlyphPixels();
-    auto* out = static_cast<uint32_t*>(bits);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) out[y * size + x] = pixels[(y / scale) * kOkGlyphSize + x / scale];
+    const auto pixels = okGlyphPixels(scale);
+    HBITMAP colour = CreateBitmap(size, size, 1, 32, pixels.data());
     HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);  // unused beside the alpha
     ICONINFO info{TRUE, 0, 0, mask, colour};
     HICON icon = CreateIconIndirect(&info);
@@ -95,7 +59,7 @@ int64_t WinShell::wallNs() {
 
 void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
-    clock_ = std::make_unique<Clock>(driver_);
+    clock_ = std::make_unique<TimerWindow>([this] { driver_.tick(); });
     taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
     // Every window of the program goes with the minimised taskbar entry, the side windows too
     // (the system takes only the entry's own), and what the core shows comes back with it.
@@ -177,12 +141,8 @@ FormWindow& WinShell::window(size_t i) {
 }
 
 HWND WinShell::ownerOf(const Form& form) {
-    Wusel& a = *app_;
-    if (&form == a.Form4.get() || &form == a.Form1.get()) return taskbar_->hwnd();
-    const auto forms = a.forms();
-    for (size_t i = 0; i < forms.size(); ++i)
-        if (forms[i] == a.Form1.get()) return window(i).hwnd();
-    return taskbar_->hwnd();
+    const auto owner = windowSet_->owner(windowSet_->indexOf(form));
+    return owner ? window(*owner).hwnd() : taskbar_->hwnd();
 }
 
 void WinShell::follow(size_t i, bool visible) {
@@ -202,9 +162,8 @@ void WinShell::present() {
 }
 
 HWND WinShell::windowOf(const Form& form) const {
-    for (auto& w : windows_)
-        if (w && &w->form() == &form) return w->hwnd();
-    return nullptr;
+    const auto& w = windows_[windowSet_->indexOf(form)];
+    return w ? w->hwnd() : nullptr;
 }
 
 void WinShell::paintNow() {
@@ -216,9 +175,7 @@ HWND WinShell::ownerForBoxes() const {
     const HWND active = GetActiveWindow();
     for (auto& w : windows_)
         if (w && w->hwnd() == active) return active;
-    for (auto& w : windows_)
-        if (w && &w->form() == app_->Form1.get()) return w->hwnd();
-    return nullptr;
+    return windowOf(*app_->Form1);
 }
 
 void WinShell::play(std::string_view name, uint16_t flags) { playWave(name, flags); }

@@ -15,6 +15,7 @@
 
 #include "shell/PortHost.h"
 #include "win/TaskbarEntry.h"
+#include "win/TimerWindow.h"
 #include "win/Window.h"
 
 namespace wuselix {
@@ -51,19 +52,6 @@ public:
     void openUrl(std::string_view url) override;
 
 private:
-    // The hidden window whose timer is the one wake-up.
-    class Clock : public Window {
-    public:
-        explicit Clock(Driver& driver);
-        void arm(std::optional<int64_t> inMs);
-
-    protected:
-        LRESULT handle(UINT msg, WPARAM wp, LPARAM lp) override;
-
-    private:
-        Driver& driver_;
-    };
-
     int64_t wallNs() override;
     void armWakeUp(std::optional<int64_t> inMs) override { clock_->arm(inMs); }
     void present() override;
@@ -78,7 +66,7 @@ private:
     void play(std::string_view name, uint16_t flags) override;
 
     ScoreStore& store_;
-    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<TimerWindow> clock_;  // the one wake-up
     std::unique_ptr<TaskbarEntry> taskbar_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     std::map<int, HFONT> fonts_;     // by factor

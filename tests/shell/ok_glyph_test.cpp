@@ -36,4 +36,13 @@ TEST(OkGlyph, AGreenTickOnAClearGround) {
     EXPECT_GT(smoothed, 10) << "the strokes' edges are smoothed";
 }
 
+TEST(OkGlyph, AtAWholeFactorEachPixelIsASquare) {
+    const auto one = okGlyphPixels(), two = okGlyphPixels(2);
+    ASSERT_EQ(two.size(), one.size() * 4);
+    const size_t side = 2 * kOkGlyphSize;
+    for (size_t y = 0; y < side; ++y)
+        for (size_t x = 0; x < side; ++x)
+            ASSERT_EQ(two[y * side + x], one[y / 2 * kOkGlyphSize + x / 2]) << x << "," << y;
+}
+
 }  // namespace

@@ -63,6 +63,32 @@ TEST(Presentation, TakingTheDamageEmptiesItSoTheNextFrameRepaintsOnlyNewChanges)
 
 // A click on the scaled playfield reaches what the window pixel under it shows; the black
 // around the playfield and a window too small to show it take no click.
+// Scaled by 2 and shrunk to 3/4: a piece painted alone shows what the same window pixels
+// show when the target is painted whole, and comes from the surface pixels under it.
+TEST(Presentation, APiecePaintedAloneEqualsTheSamePixelsPaintedWhole) {
+    Surface s(8, 6);
+    for (int32_t y = 0; y < 6; ++y)
+        for (int32_t x = 0; x < 8; ++x) s.setPixel(x, y, static_cast<Pixel>(y * 16 + x));
+    for (const Rect& t : {Rect::ofSize(3, 1, 16, 12), Rect::ofSize(0, 0, 6, 5)}) {
+        std::vector<Pixel> whole, piece;
+        scalePiece(s, t, t, whole);
+        const Rect p{t.left + 1, t.top + 2, t.right - 1, t.top + 4};
+        scalePiece(s, t, p, piece);
+        const Rect under = sourceUnder(p, 8, 6, t);
+        for (int32_t y = 0; y < p.height(); ++y)
+            for (int32_t x = 0; x < p.width(); ++x) {
+                const Pixel shown = piece[static_cast<size_t>(y * p.width() + x)];
+                EXPECT_EQ(shown, whole[static_cast<size_t>((p.top - t.top + y) * t.width() + p.left - t.left + x)]);
+                EXPECT_TRUE(under.contains(static_cast<int32_t>(shown % 16), static_cast<int32_t>(shown / 16)))
+                    << "target " << t.width() << " x " << t.height() << " at " << x << "," << y;
+            }
+        // Nothing beyond: its first and last rows and columns show surface pixels.
+        EXPECT_EQ(piece.front() % 16, static_cast<Pixel>(under.left));
+        EXPECT_EQ(piece.back() % 16, static_cast<Pixel>(under.right - 1));
+        EXPECT_EQ(piece.back() / 16, static_cast<Pixel>(under.bottom - 1));
+    }
+}
+
 TEST(Presentation, AClickReachesWhatTheWindowPixelShows) {
     Scheduler clock;
     GlyphTextRenderer text;

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "HeardInputs.h"
 #include "shell/Driver.h"
+#include "toolkit/VirtualKeys.h"
 #include "shell/SideModel.h"
 #include "toolkit/Scheduler.h"
 #include "toolkit/Widgets.h"
@@ -184,6 +185,35 @@ TEST_F(SideModelTest, APlatformEventReachesTheCoreAsTheLineARecordingKeeps) {
         ASSERT_FALSE(heard.lines.empty());
         EXPECT_EQ(heard.lines.back(), c.line);
         EXPECT_TRUE(c.done());
+    }
+}
+
+// Keys on a control: the control keeps the keys it edits with; the core has F1, Enter, Esc,
+// Tab and every release.
+TEST_F(SideModelTest, AKeyOnAControlGoesToTheControlOrToTheCore) {
+    struct Case {
+        const char* what;
+        bool down;
+        uint16_t key;
+        bool taken;
+        const char* line;  // what the core heard, "" for nothing
+    };
+    const Case cases[] = {
+        {"a letter", true, 'A', false, ""},
+        {"an arrow", true, vk::Left, false, ""},
+        {"Enter", true, vk::Return, true, "keydown Form3 13"},
+        {"Esc", true, vk::Escape, true, "keydown Form3 27"},
+        {"Tab", true, vk::Tab, true, "keydown Form3 9"},
+        {"F1", true, vk::F1, true, "help Form3"},
+        {"a letter let go", false, 'A', false, "keyup Form3 65"},
+    };
+    app.Form3->Show();
+    SideModel model(*app.Form3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.lines.clear();
+        EXPECT_EQ(model.key(driver, c.down, c.key, 0), c.taken);
+        EXPECT_EQ(heard.lines.empty() ? "" : heard.lines.back(), c.line);
     }
 }
 
