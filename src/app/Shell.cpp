@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "app/GameWindow.h"
-#include "app/ShownText.h"
+#include "shell/ShownText.h"
 #include "app/SideWindow.h"
 #include "app/SurfaceView.h"
 #include "game/TForm1.h"
@@ -224,7 +224,7 @@ std::unique_ptr<PortBox> Shell::makeBox(const ModalBox& facts) {
         return std::make_unique<ShownDialog>(std::move(box), std::vector<QPushButton*>{});
     }
     // A message may quote a damaged highscore record of any length, never as markup.
-    auto box = std::make_unique<QMessageBox>(qicon(facts.icon), qs(facts.caption), shownText(facts.text),
+    auto box = std::make_unique<QMessageBox>(qicon(facts.icon), qs(facts.caption), qs(shownText(facts.text)),
                                              QMessageBox::NoButton, parentForBoxes(),
                                              windowFlagsFor(BorderStyle::Dialog));
     box->setTextFormat(Qt::PlainText);

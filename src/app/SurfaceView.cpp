@@ -58,8 +58,9 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
             p.drawImage(in.topLeft(), image_, in.translated(-t.topLeft()));
         } else {
             scalePiece(*form_.surface(), coreRect(t), coreRect(in), piece_);
-            p.drawImage(in.topLeft(), QImage(reinterpret_cast<const uchar*>(piece_.data()), in.width(),
-                                             in.height(), in.width() * 4, QImage::Format_RGB32));
+            p.drawImage(in.topLeft(),
+                        QImage(reinterpret_cast<const uchar*>(piece_.data()), in.width(), in.height(),
+                               in.width() * 4, QImage::Format_RGB32));
         }
         ++paintedRects_;
         paintedPixels_ += int64_t{r.width()} * r.height();

@@ -3,6 +3,7 @@
 // clock's timer, so the enabled timers keep ticking while it is open.
 #include <windows.h>
 
+#include "shell/ShownText.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
 
@@ -29,7 +30,8 @@ public:
         hook_ = SetWindowsHookExW(WH_CBT, activated, nullptr, GetCurrentThreadId());
         const UINT type =
             (facts_.buttons.size() == 2 ? MB_YESNO : MB_OK) | iconFlag(facts_.icon) | MB_APPLMODAL;
-        result_ = MessageBoxW(owner_, wide(facts_.text).c_str(), wide(facts_.caption).c_str(), type);
+        result_ =
+            MessageBoxW(owner_, wide(shownText(facts_.text)).c_str(), wide(facts_.caption).c_str(), type);
     }
     // A message's one button, or Yes or No.
     int chosen() const override { return facts_.buttons.size() == 2 && result_ != IDYES ? 1 : 0; }

@@ -1,5 +1,7 @@
 #include "win/ShowPixels.h"
 
+#include "shell/Presentation.h"
+
 namespace wuselix {
 
 BITMAPINFO topDownPicture(int32_t width, int32_t height) {
@@ -18,6 +20,13 @@ void showPixels(HDC dc, const Surface& s, const Rect& source, const Rect& onWind
     const Pixel* first = s.data() + static_cast<size_t>(source.top) * static_cast<size_t>(s.width());
     StretchDIBits(dc, onWindow.left, onWindow.top, onWindow.width(), onWindow.height(), source.left, 0,
                   source.width(), source.height(), first, &rows, DIB_RGB_COLORS, SRCCOPY);
+}
+
+void showScaled(HDC dc, const Surface& s, const Rect& t, const Rect& p) {
+    const Rect in = p.intersect(t);
+    if (in.empty()) return;
+    const Rect source = sourceUnder(in, s.width(), s.height(), t);
+    showPixels(dc, s, source, onWindow(source, s.width(), s.height(), t));
 }
 
 }  // namespace wuselix

@@ -16,5 +16,7 @@ namespace wuselix {
 BITMAPINFO topDownPicture(int32_t width, int32_t height);
 
 void showPixels(HDC dc, const Surface& s, const Rect& source, const Rect& onWindow);
+// Shows what window piece p holds of surface s where target t shows it, scaled as t is.
+void showScaled(HDC dc, const Surface& s, const Rect& t, const Rect& p);
 
 }  // namespace wuselix

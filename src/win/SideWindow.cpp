@@ -106,14 +106,10 @@ HWND SideWindow::build(size_t i, HWND parent) {
 void SideWindow::paintScene(HDC dc, POINT origin) const {
     RECT client;
     GetClientRect(WindowFromDC(dc), &client);
+    const Surface& scene = model_.scene();
     const int s = scale();
-    const Rect source = Rect{origin.x, origin.y, origin.x + (client.right + s - 1) / s,
-                             origin.y + (client.bottom + s - 1) / s}
-                            .intersect(model_.scene().bounds());
-    if (source.empty()) return;
-    showPixels(dc, model_.scene(), source,
-               Rect{(source.left - origin.x) * s, (source.top - origin.y) * s, (source.right - origin.x) * s,
-                    (source.bottom - origin.y) * s});
+    showScaled(dc, scene, Rect::ofSize(-origin.x * s, -origin.y * s, scene.width() * s, scene.height() * s),
+               Rect{0, 0, client.right, client.bottom});
 }
 
 // The design's button face is a colour of the platform's, the one its buttons are drawn on:

@@ -37,7 +37,8 @@ void SurfaceWindow::refresh() {
 }
 
 // Each rectangle of the update region is painted on its own, from the surface rows and
-// columns its window pixels show; the border around the scene is black.
+// columns its window pixels show (the clip of the paint keeps the drawing inside it); the
+// border around the scene is black.
 void SurfaceWindow::paint() {
     HRGN region = CreateRectRgn(0, 0, 0, 0);
     GetUpdateRgn(hwnd(), region, FALSE);
@@ -57,12 +58,7 @@ void SurfaceWindow::paint() {
     SetStretchBltMode(dc, COLORONCOLOR);
     for (const RECT& w : rects) {
         FillRect(dc, &w, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        const Rect in = Rect{w.left, w.top, w.right, w.bottom}.intersect(t);
-        if (in.empty()) continue;
-        // The surface pixels under the piece, and the whole window pixels that show them;
-        // the clip of the paint keeps the drawing inside the piece.
-        const Rect source = sourceUnder(in, s.width(), s.height(), t);
-        showPixels(dc, s, source, onWindow(source, s.width(), s.height(), t));
+        showScaled(dc, s, t, Rect{w.left, w.top, w.right, w.bottom});
     }
     EndPaint(hwnd(), &ps);
     shell_.countFrame();

@@ -78,8 +78,10 @@ TEST(Presentation, APiecePaintedAloneEqualsTheSamePixelsPaintedWhole) {
         for (int32_t y = 0; y < p.height(); ++y)
             for (int32_t x = 0; x < p.width(); ++x) {
                 const Pixel shown = piece[static_cast<size_t>(y * p.width() + x)];
-                EXPECT_EQ(shown, whole[static_cast<size_t>((p.top - t.top + y) * t.width() + p.left - t.left + x)]);
-                EXPECT_TRUE(under.contains(static_cast<int32_t>(shown % 16), static_cast<int32_t>(shown / 16)))
+                EXPECT_EQ(shown,
+                          whole[static_cast<size_t>((p.top - t.top + y) * t.width() + p.left - t.left + x)]);
+                EXPECT_TRUE(
+                    under.contains(static_cast<int32_t>(shown % 16), static_cast<int32_t>(shown / 16)))
                     << "target " << t.width() << " x " << t.height() << " at " << x << "," << y;
             }
         // Nothing beyond: its first and last rows and columns show surface pixels.

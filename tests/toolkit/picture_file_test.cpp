@@ -22,10 +22,11 @@ TEST(PictureFile, HoldsTheSizeAndEveryPixelAsRgbRowByRow) {
     ASSERT_TRUE(writePpm(path, s));
     std::ifstream in(path, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(bytes, std::string("P6\n2 2\n255\n"
-                                 "\x11\x22\x33\xFF\x00\x80"
-                                 "\x00\x00\x01\xFF\xFF\xFF",
-                                 23));
+    EXPECT_EQ(bytes,
+              std::string("P6\n2 2\n255\n"
+                          "\x11\x22\x33\xFF\x00\x80"
+                          "\x00\x00\x01\xFF\xFF\xFF",
+                          23));
     std::remove(path.c_str());
 }
 
