@@ -5,10 +5,6 @@
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 
-#include <algorithm>
-#include <optional>
-
-#include "support/Recordings.h"
 #include "support/Turbo.h"
 
 namespace wuselix {
@@ -20,33 +16,9 @@ namespace {
 // asked for.
 constexpr int kBufferMs = 120;
 
-// The samples of a PCM recording as signed 16-bit, its first channel only; nullopt for a
-// layout the game does not carry.
-std::optional<SoundStream::Samples> decode(const Recording& recording) {
-    const auto info = parseWave(recording.bytes);
-    if (!info || info->format != 1 || info->channels == 0 || info->sampleRate == 0 ||
-        info->sampleRate > SoundStream::kRate || (info->bitsPerSample != 8 && info->bitsPerSample != 16))
-        return std::nullopt;
-    const uint32_t bytesPerSample = info->bitsPerSample / 8u;
-    const uint32_t frameBytes = bytesPerSample * info->channels;
-    const uint8_t* data = recording.bytes.data() + info->dataOffset;
-    SoundStream::Samples s;
-    s.rate = info->sampleRate;
-    s.frames.reserve(info->dataBytes / frameBytes);
-    for (uint32_t at = 0; at + frameBytes <= info->dataBytes; at += frameBytes) {
-        if (bytesPerSample == 1)  // 8-bit samples are unsigned around 128
-            s.frames.push_back(static_cast<int16_t>((data[at] - 128) * 256));
-        else
-            s.frames.push_back(static_cast<int16_t>(data[at] | (data[at + 1] << 8)));
-    }
-    return s;
-}
-
 }  // namespace
 
 SoundPlayer::SoundPlayer() {
-    for (const Recording& recording : allRecordings())
-        if (auto samples = decode(recording)) voices_.push_back({&recording, std::move(*samples)});
     loop_ = pa_threaded_mainloop_new();
     if (!loop_) return;
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Wuselix");
@@ -113,11 +85,10 @@ void SoundPlayer::feed(size_t bytes) {
 }
 
 void SoundPlayer::play(std::string_view name, uint16_t flags) {
-    // An unknown name finds no voice.
-    const auto voice = std::ranges::find(voices_, findRecording(name), &Voice::recording);
-    if (voice == voices_.end() || !loop_) return;
+    const SoundStream::Samples* samples = voices_.find(name);
+    if (!samples || !loop_) return;
     pa_threaded_mainloop_lock(loop_);
-    stream_.start(voice->samples, flags & SND_LOOP);
+    stream_.start(*samples, flags & SND_LOOP);
     // A stream that ran dry waits for sound: what the server has room for is sent now, and
     // its requests for more follow as it plays.
     if (!fed_ && out_ && pa_stream_get_state(out_) == PA_STREAM_READY)

@@ -8,17 +8,15 @@
 // sounds neither the program nor the server wakes for it.
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
-#include "app/SoundStream.h"
+#include "shell/SoundStream.h"
+#include "shell/Voices.h"
 
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace wuselix {
-
-struct Recording;
 
 class SoundPlayer {
 public:
@@ -33,17 +31,13 @@ public:
     void play(std::string_view name, uint16_t flags);
 
 private:
-    struct Voice {
-        const Recording* recording;
-        SoundStream::Samples samples;
-    };
     static void contextChanged(pa_context* context, void* self);
     static void streamWants(pa_stream* stream, size_t bytes, void* self);
     // Sends the server the next bytes of sound while one sounds; under the server's lock.
     void feed(size_t bytes);
 
-    std::vector<Voice> voices_;  // one per playable recording
-    SoundStream stream_;
+    Voices voices_;
+    SoundStream stream_;  // plays from voices_
     // The client library's own thread answers the server; its lock guards everything below
     // and the stream.
     pa_threaded_mainloop* loop_ = nullptr;

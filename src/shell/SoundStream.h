@@ -6,7 +6,8 @@
 //
 // It says when it has fallen silent, so that the player stops feeding the server between
 // sounds instead of sending it silence. The caller keeps starting and reading apart (the
-// player holds the sound server's lock around both).
+// desktop's player holds the sound server's lock around both). It knows no sound server, so
+// that it sits below the ports and is tested without one.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

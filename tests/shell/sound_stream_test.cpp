@@ -1,4 +1,4 @@
-// The desktop's sound stream: a recording cut off by the next one fades out instead of
+// The sound stream: a recording cut off by the next one fades out instead of
 // stopping mid-wave, a loop joins its end to its start, and the stream says when it has
 // fallen silent, so that nothing is fed to the server between sounds.
 #include <algorithm>
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/SoundStream.h"
+#include "shell/SoundStream.h"
 
 namespace wuselix {
 namespace {

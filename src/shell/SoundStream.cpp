@@ -1,4 +1,4 @@
-#include "app/SoundStream.h"
+#include "shell/SoundStream.h"
 
 #include <algorithm>
 
