@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WaveImage.h"
 #include "shell/WaveSamples.h"
 
 namespace wuselix {
@@ -16,27 +17,13 @@ namespace {
 // A well-formed WAVE image of that layout around the sample bytes.
 std::vector<uint8_t> wave(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits,
                           const std::vector<uint8_t>& data) {
-    std::vector<uint8_t> b;
-    auto put = [&](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&](std::string_view t) { b.insert(b.end(), t.begin(), t.end()); };
-    const uint32_t blockAlign = channels * (bits / 8u);
-    tag("RIFF");
-    put(static_cast<uint32_t>(36 + data.size()), 4);
-    tag("WAVE");
-    tag("fmt ");
-    put(16, 4);
-    put(format, 2);
-    put(channels, 2);
-    put(rate, 4);
-    put(rate * blockAlign, 4);
-    put(blockAlign, 2);
-    put(bits, 2);
-    tag("data");
-    put(static_cast<uint32_t>(data.size()), 4);
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
+    test::WaveImage image;
+    image.format = format;
+    image.channels = channels;
+    image.bits = bits;
+    image.rate = rate;
+    image.data = data;
+    return image.build();
 }
 
 TEST(WaveSamples, EachLayoutDecodesToSignedMonoOrNothing) {

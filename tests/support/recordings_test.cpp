@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WaveImage.h"
 #include "support/Recordings.h"
 
 namespace wuselix {
@@ -146,50 +147,16 @@ TEST(Recordings, UnknownNamesFindNothing) {
     EXPECT_EQ(findRecording(std::string_view("LEER\0", 5)), nullptr);
 }
 
-// A small WAVE image to damage: 16-bit stereo PCM, optionally with a chunk in between.
-struct ImageBuilder {
-    uint32_t fmtSize = 16;
-    uint16_t format = 1, channels = 2, blockAlign = 4, bits = 16;
-    uint32_t rate = 8000;
-    std::vector<uint8_t> extraChunk;  // whole chunk, header included, before "data"
-    uint32_t dataBytes = 8;
-
-    std::vector<uint8_t> build() const {
-        std::vector<uint8_t> b;
-        auto put = [&](uint32_t v, int n) {
-            for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-        };
-        auto putTag = [&](std::string_view t) { b.insert(b.end(), t.begin(), t.end()); };
-        putTag("RIFF");
-        put(0, 4);  // fixed up below
-        putTag("WAVE");
-        putTag("fmt ");
-        put(fmtSize, 4);
-        put(format, 2);
-        put(channels, 2);
-        put(rate, 4);
-        put(rate * blockAlign, 4);
-        put(blockAlign, 2);
-        put(bits, 2);
-        for (uint32_t i = 16; i < fmtSize; ++i) b.push_back(0);
-        b.insert(b.end(), extraChunk.begin(), extraChunk.end());
-        putTag("data");
-        put(dataBytes, 4);
-        for (uint32_t i = 0; i < dataBytes; ++i) b.push_back(static_cast<uint8_t>(i));
-        const auto riff = static_cast<uint32_t>(b.size() - 8);
-        for (int i = 0; i < 4; ++i) b[4 + i] = static_cast<uint8_t>(riff >> (8 * i));
-        return b;
-    }
-};
+using test::WaveImage;
 
 TEST(Recordings, ParseWaveReadsOtherLayouts) {
-    ImageBuilder plain;
-    ImageBuilder extended;  // an 18-byte format chunk and an odd-sized chunk padded to even
+    WaveImage plain;
+    WaveImage extended;  // an 18-byte format chunk and an odd-sized chunk padded to even
     extended.fmtSize = 18;
     extended.extraChunk = {'L', 'I', 'S', 'T', 3, 0, 0, 0, 'a', 'b', 'c', 0};
     const struct {
         const char* what;
-        ImageBuilder image;
+        WaveImage image;
         uint32_t dataOffset;
     } cases[] = {{"plain", plain, 44}, {"extended", extended, 44 + 2 + 12}};
     for (const auto& c : cases) {
@@ -207,7 +174,7 @@ TEST(Recordings, ParseWaveReadsOtherLayouts) {
 
 TEST(Recordings, ParseWaveRejectsMalformedHeaders) {
     auto with = [](auto change) {
-        ImageBuilder b;
+        WaveImage b;
         change(b);
         return b.build();
     };
@@ -215,17 +182,17 @@ TEST(Recordings, ParseWaveRejectsMalformedHeaders) {
         std::ranges::copy(bytes, b.begin() + at);
         return b;
     };
-    const std::vector<uint8_t> good = ImageBuilder{}.build();
+    const std::vector<uint8_t> good = WaveImage{}.build();
     const struct {
         const char* what;
         std::vector<uint8_t> image;
     } cases[] = {
-        {"float samples", with([](ImageBuilder& b) { b.format = 3; })},
-        {"no channels", with([](ImageBuilder& b) { b.channels = 0; })},
-        {"wrong block align", with([](ImageBuilder& b) { b.blockAlign = 3; })},
-        {"twelve-bit samples", with([](ImageBuilder& b) { b.bits = 12; })},
-        {"no sample rate", with([](ImageBuilder& b) { b.rate = 0; })},
-        {"partial frame of data", with([](ImageBuilder& b) { b.dataBytes = 6; })},
+        {"float samples", with([](WaveImage& b) { b.format = 3; })},
+        {"no channels", with([](WaveImage& b) { b.channels = 0; })},
+        {"wrong block align", with([](WaveImage& b) { b.blockAlign = 3; })},
+        {"twelve-bit samples", with([](WaveImage& b) { b.bits = 12; })},
+        {"no sample rate", with([](WaveImage& b) { b.rate = 0; })},
+        {"partial frame of data", with([](WaveImage& b) { b.data.resize(6); })},
         {"short format chunk", patched(good, 16, {14, 0, 0, 0})},
         {"not RIFF", patched(good, 0, {'R', 'I', 'F', 'X'})},
         {"not WAVE", patched(good, 8, {'A', 'V', 'I', ' '})},
