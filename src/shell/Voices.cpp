@@ -14,7 +14,9 @@ Voices::Voices() {
 
 const SoundStream::Samples* Voices::find(std::string_view name) const {
     // An unknown name finds no recording, and so no voice.
-    const auto voice = std::ranges::find(voices_, findRecording(name), &Voice::recording);
+    const Recording* recording = findRecording(name);
+    const auto voice = std::find_if(voices_.begin(), voices_.end(),
+                                    [&](const Voice& v) { return v.recording == recording; });
     return voice == voices_.end() ? nullptr : &voice->samples;
 }
 
