@@ -37,14 +37,8 @@ wine_helpers() {
         tr '\0' '\n' 2>/dev/null <"$p/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && echo "${p#/proc/}"
     done
 }
-# The intro window: the Windows program names it as itself, beside its taskbar entry of no
-# size; the Qt program by its design caption.
-intro() {
-    local w
-    for w in $(xdotool search --onlyvisible --name '^(Wuselix 1.0|Form4)$' 2>/dev/null); do
-        [[ "$(xwininfo -id "$w" | awk '/Width:/ {print $NF}')" -gt 1 ]] && echo "$w" && return
-    done
-}
+# The intro window, named as the program, beside the Windows program's taskbar entry.
+intro() { visible '^Wuselix 1.0$'; }
 # launch COMMAND...: starts it; $launched is the milliseconds until the intro window was
 # mapped, $pid the process that owns it.
 launch() {

@@ -13,15 +13,10 @@
 #include "windows/TForm2.h"
 #include "windows/TForm4.h"
 #include "program/Wusel.h"
+#include "ShownWindows.h"
 
 namespace wuselix {
 namespace {
-
-SideWindow* helpWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* side = dynamic_cast<SideWindow*>(w); side && side->isVisible()) return side;
-    return nullptr;
-}
 
 // The widget inside the help window that takes the focus before F1 is pressed.
 using FocusPick = QWidget* (*)(SideWindow&);
@@ -30,17 +25,15 @@ class HelpKey : public ::testing::TestWithParam<std::pair<const char*, FocusPick
 
 TEST_P(HelpKey, F1ResumesTheGameFromAnyFocus) {
     Shell shell;
-    shell.start();
-    TForm1& game = *shell.app().Form1;
-    shell.perform([&] {
-        shell.app().Form4->keyUp(27, 0);
-        game.NeuesSpiel1->click();
-        game.Info1->click();  // shows the help window and freezes the game
+    test::startPastIntro(shell, [&] {
+        shell.app().Form1->NeuesSpiel1->click();
+        shell.app().Form1->Info1->click();  // shows the help window and freezes the game
     });
+    TForm1& game = *shell.app().Form1;
     Timer& timer1 = game.get<Timer>("Timer1");
     ASSERT_FALSE(timer1.Enabled());
     ASSERT_EQ(timer1.Tag, 200);
-    SideWindow* help = helpWindow();
+    SideWindow* help = test::shownWindow<SideWindow>();
     ASSERT_NE(help, nullptr);
     QApplication::setActiveWindow(help);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));

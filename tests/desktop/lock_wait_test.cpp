@@ -16,6 +16,7 @@
 #include "store/FileScoreStore.h"
 #include "windows/TForm4.h"
 #include "program/Wusel.h"
+#include "ShownWindows.h"
 
 namespace wuselix {
 namespace {
@@ -33,11 +34,7 @@ TEST(LockWait, AnEntryWaitingForAnotherCopyKeepsTheTimersTicking) {
     FileScoreStore store(list);
     Shell shell;
     shell.useStore(store);
-    shell.start();
-    shell.perform([&] {
-        shell.app().Form4->keyUp(27, 0);
-        shell.app().Form1->NeuesSpiel1->click();
-    });
+    test::startPastIntro(shell, [&] { shell.app().Form1->NeuesSpiel1->click(); });
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {

@@ -14,6 +14,7 @@
 #include "game/TForm1.h"
 #include "windows/TForm4.h"
 #include "program/Wusel.h"
+#include "ShownWindows.h"
 
 namespace wuselix {
 namespace {
@@ -64,9 +65,7 @@ int64_t differingPixels(const QImage& a, const QImage& b) {
 TEST(Presenting, TheIntroOnScreenEqualsAFullRepaint) {
     Shell shell;
     shell.start();
-    SurfaceView* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = dynamic_cast<SurfaceView*>(w); v && v->isVisible()) shown = v;
+    SurfaceView* shown = test::shownWindow<SurfaceView>();
     ASSERT_NE(shown, nullptr);
     SurfaceView& intro = *shown;
     runFor(1500);  // the text is revealed and the figure runs
@@ -80,9 +79,7 @@ TEST(Presenting, TheIntroOnScreenEqualsAFullRepaint) {
 TEST(Presenting, TheIntroIsShownOneToOneFromTheCorner) {
     Shell shell;
     shell.start();
-    SurfaceView* shown = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = dynamic_cast<SurfaceView*>(w); v && v->isVisible()) shown = v;
+    SurfaceView* shown = test::shownWindow<SurfaceView>();
     ASSERT_NE(shown, nullptr);
     runFor(1500);  // part of the maker's name is revealed
     holdStill(shell);
@@ -106,14 +103,8 @@ TEST(Presenting, TheIntroIsShownOneToOneFromTheCorner) {
 
 // Starts the program, skips the intro and starts a game: the game window, null when none shows.
 QMainWindow* newGame(Shell& shell) {
-    shell.start();
-    shell.perform([&] {
-        shell.app().Form4->keyUp(27, 0);
-        shell.app().Form1->NeuesSpiel1->click();
-    });
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<QMainWindow*>(w); m && m->isVisible()) return m;
-    return nullptr;
+    test::startPastIntro(shell, [&] { shell.app().Form1->NeuesSpiel1->click(); });
+    return test::shownWindow<QMainWindow>();
 }
 
 class PresentingAtScale : public ::testing::TestWithParam<double> {};

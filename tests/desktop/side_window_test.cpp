@@ -14,6 +14,7 @@
 #include "program/Wusel.h"
 #include "windows/TForm4.h"
 #include "HeardInputs.h"
+#include "ShownWindows.h"
 
 namespace wuselix {
 namespace {
@@ -26,14 +27,8 @@ TEST(SideWindow, GoingWithTheFocusInsideSendsNoInput) {
         {
             Shell shell;
             shell.setDemo(heard);
-            shell.start();
-            shell.perform([&] {
-                shell.app().Form4->keyUp(27, 0);
-                shell.app().Form1->Info1->click();
-            });
-            SideWindow* help = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* side = dynamic_cast<SideWindow*>(w); side && side->isVisible()) help = side;
+            test::startPastIntro(shell, [&] { shell.app().Form1->Info1->click(); });
+            SideWindow* help = test::shownWindow<SideWindow>();
             ASSERT_NE(help, nullptr);
             QApplication::setActiveWindow(help);
             ASSERT_TRUE(QTest::qWaitForWindowActive(help));

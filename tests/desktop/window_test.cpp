@@ -15,21 +15,15 @@
 #include "HeardInputs.h"
 #include "windows/TForm4.h"
 #include "program/Wusel.h"
+#include "ShownWindows.h"
 
 namespace wuselix {
 namespace {
 
-template <typename W>
-W* shownWindow() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = dynamic_cast<W*>(w); v && v->isVisible()) return v;
-    return nullptr;
-}
-
 TEST(DesktopWindows, TheIntroCarriesTheApplicationsTitle) {
     Shell shell;
     shell.start();
-    auto* intro = shownWindow<SurfaceView>();
+    auto* intro = test::shownWindow<SurfaceView>();
     ASSERT_NE(intro, nullptr);
     EXPECT_EQ(intro->windowTitle().toStdString(), Wusel::Title);
 }
@@ -40,9 +34,8 @@ TEST(DesktopWindows, ALoneAltLeavesTheArrowsToTheGame) {
     Shell shell;
     HeardInputs inputs;
     shell.setDemo(inputs);
-    shell.start();
-    shell.perform([&] { shell.app().Form4->keyUp(27, 0); });
-    auto* window = shownWindow<QMainWindow>();
+    test::startPastIntro(shell);
+    auto* window = test::shownWindow<QMainWindow>();
     ASSERT_NE(window, nullptr);
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));

@@ -21,6 +21,14 @@ await() {
 }
 # shown TITLE: whether a window with exactly this title is on the screen.
 shown() { [[ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)" ]]; }
+# visible NAME: a window on the screen whose name matches; the Windows program's taskbar
+# entry, of no size, is none.
+visible() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [[ "$(xwininfo -id "$w" | awk '/Width:/ {print $NF}')" -gt 1 ]] && echo "$w" && return
+    done
+}
 # xvfb WIDTHxHEIGHT: an X server of this run as DISPLAY, on a display number the server
 # picks itself: other runs may share the machine.
 xvfb() {

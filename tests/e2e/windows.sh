@@ -42,13 +42,6 @@ client_box() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
                              /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
 }
-# A window on the screen with that name; the program's taskbar entry, of no size, is none.
-visible() {
-    local w
-    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
-        [[ "$(xwininfo -id "$w" | awk '/Width:/ {print $NF}')" -gt 1 ]] && echo "$w" && return
-    done
-}
 # The names of the windows the taskbar lists: the window manager's, but "skip taskbar".
 taskbar() {
     local w

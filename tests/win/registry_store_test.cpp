@@ -71,6 +71,21 @@ protected:
         return s.update([&](ScoreValues& values) { values[name] = v; });
     }
 
+    // Another copy of the game holding the list, Anna's entry written, until release comes.
+    static std::thread anotherCopyHolding(std::shared_future<void> release) {
+        std::promise<void> entered;
+        std::thread holder([&entered, release] {
+            RegistryScoreStore other(kTestKey);
+            other.update([&](ScoreValues& v) {
+                v["1"] = "Anna}900";
+                entered.set_value();
+                release.wait();
+            });
+        });
+        entered.get_future().wait();
+        return holder;
+    }
+
     RegistryScoreStore store{kTestKey};
 };
 
@@ -222,16 +237,8 @@ TEST_F(RegistryStore, UpdatesOfTwoWritersAtOnceAllCount) {
 }
 
 TEST_F(RegistryStore, AWriterHoldingTheLockTooLongMakesTheUpdateFail) {
-    std::promise<void> entered, release;
-    std::thread holder([&] {
-        RegistryScoreStore other(kTestKey);
-        other.update([&](ScoreValues& v) {
-            v["1"] = "Anna}900";
-            entered.set_value();
-            release.get_future().wait();
-        });
-    });
-    entered.get_future().wait();
+    std::promise<void> release;
+    std::thread holder = anotherCopyHolding(release.get_future().share());
     const auto failure = put(store, "2", "Bernd}100");
     release.set_value();
     holder.join();
@@ -245,16 +252,8 @@ TEST_F(RegistryStore, AWriterHoldingTheLockTooLongMakesTheUpdateFail) {
 TEST_F(RegistryStore, WaitingForAnotherCopyRunsTheShellsLoop) {
     for (const bool reading : {false, true}) {
         SCOPED_TRACE(reading ? "a read" : "an update");
-        std::promise<void> entered, release;
-        std::thread holder([&] {
-            RegistryScoreStore other(kTestKey);
-            other.update([&](ScoreValues& v) {
-                v["1"] = "Anna}900";
-                entered.set_value();
-                release.get_future().wait();
-            });
-        });
-        entered.get_future().wait();
+        std::promise<void> release;
+        std::thread holder = anotherCopyHolding(release.get_future().share());
         int turns = 0;
         store.waitWhileLocked = [&](std::chrono::milliseconds) {
             if (++turns == 20) release.set_value();
