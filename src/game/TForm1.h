@@ -75,7 +75,6 @@ public:
 
     // The menu in its order, for the shell's menu bar.
     std::vector<MenuItem*> menuItems() const;
-    Application& app() const { return app_; }
 
 private:
     void buildLayout();

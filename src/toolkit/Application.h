@@ -1,7 +1,7 @@
 #pragma once
 // The program as its windows see it, like the toolkit's application object: the one clock,
 // the ways to the outside world, the modal boxes, and every window by its name. The game
-// and the side windows reach one another through it alone.
+// reaches the side windows by their names here; the side windows hold the game itself.
 #include <optional>
 #include <string>
 #include <string_view>

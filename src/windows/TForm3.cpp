@@ -7,7 +7,7 @@ namespace wuselix {
 
 // Outer 300 x 136 on the classic sizable frame: 4 px borders and a 19 px caption bar.
 TForm3::TForm3(Application& app, TForm1& game)
-    : Form("Form3", app.scheduler, app.text, 292, 109, false), app_(app), game_(game) {
+    : Form("Form3", app.scheduler, app.text, 292, 109, false), game_(game) {
     Caption = "Cheat !!!";
     ScreenCenter = true;
     Button1 = &add<Button>("Button1");
@@ -37,31 +37,29 @@ void TForm3::Button2KeyUp(uint16_t key, uint32_t shift) {
     if (key != 'C' || shift != (ss::Shift | ss::Alt | ss::Ctrl)) return;
     Edit1->Show();
     Button2->Show();
-    TForm1& game = game_;
-    if (!game.CheatCountOff) game.CheatCount = wrapAdd(game.CheatCount, 1);
+    if (!game_.CheatCountOff) game_.CheatCount = wrapAdd(game_.CheatCount, 1);
     setFocus(Edit1);
 }
 
 void TForm3::Button2Click() {
-    TForm1& game = game_;
     // Whole text, exactly: case and blanks matter.
-    if (Edit1->Text == "JUMP RIGHT ON TO MORE") game.NextLevel();
+    if (Edit1->Text == "JUMP RIGHT ON TO MORE") game_.NextLevel();
     if (Edit1->Text == "WARP:4BinderQZ") {
-        game.Shape1->Tag = 8;
-        game.NextLevel();
+        game_.Shape1->Tag = 8;
+        game_.NextLevel();
     }
     if (Edit1->Text == "Fuchs:Dachs:Maulwurf") {
-        game.Shape1->Tag = 9;
-        game.NextLevel();
+        game_.Shape1->Tag = 9;
+        game_.NextLevel();
     }
     if (Edit1->Text == "Auftrag Herz+") {
-        game.Leben->Tag = wrapAdd(game.Leben->Tag, 1);
-        game.showLives();
+        game_.Leben->Tag = wrapAdd(game_.Leben->Tag, 1);
+        game_.showLives();
     }
-    if (Edit1->Text == "Bonus:= Bonus + 10") game.CheatCountOff = true;
+    if (Edit1->Text == "Bonus:= Bonus + 10") game_.CheatCountOff = true;
     if (Edit1->Text == "Auftrag Herz*") {
-        game.Leben->Tag = wrapMul(game.Leben->Tag, 2);
-        game.showLives();
+        game_.Leben->Tag = wrapMul(game_.Leben->Tag, 2);
+        game_.showLives();
     }
     clearInput();
     Hide();

@@ -27,7 +27,6 @@ protected:
 private:
     // Hides and empties the input line and hides "OK".
     void clearInput();
-    Application& app_;
     TForm1& game_;
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FrameMatch.h"
+#include "GameCopy.h"
 #include "GameFixture.h"
 #include "support/LcgRandom.h"
 #include "toolkit/BoxTests.h"
@@ -270,12 +271,8 @@ struct Replay {
 // A game in level 3 in which enemy 2 is pushed onto enemy 1 every half second.
 Replay playOverlappingEnemies() {
     MemoryScoreStore store;
-    GlyphTextRenderer text;
-    script::SimHost host;
-    Wusel app{host, store, text};
-    host.clock = &app.scheduler;
-    app.run();
-    app.Form4->keyUp(vk::Escape, 0);
+    Copy copy(store);
+    Wusel& app = copy.app;
     TForm1& f = *app.Form1;
     f.NeuesSpiel1->click();
     f.Shape1->Tag = 2;

@@ -22,8 +22,7 @@ protected:
     }
     TForm1& f() { return game(); }
     void startLevel(int32_t level) {
-        f().Shape1->Tag = level - 1;
-        f().NextLevel();
+        enterLevel(level);
         app.repaintAll();
     }
     Pixel at(int32_t x, int32_t y) { return f().surface()->pixel(x, y); }

@@ -19,11 +19,6 @@ protected:
         for (int n = 1; n <= 11; ++n) g().get<Timer>("Timer" + std::to_string(n)).setEnabled(false);
         g().FormT->setEnabled(false);
     }
-    // Straight to the setup of a level, as the cheat console does it.
-    void enterLevel(int32_t level) {
-        g().Shape1->Tag = level - 1;
-        g().NextLevel();
-    }
     // Between p1 (256, 200) and p6 (273, 200): both are touched at once.
     void standOnTwoPoints() {
         g().PlayerX = 258;

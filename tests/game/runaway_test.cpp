@@ -9,20 +9,14 @@ using namespace wuselix::test;
 
 namespace {
 
-struct Spot {
-    int32_t x, y;
-    bool operator==(const Spot&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Spot& s) { return os << "(" << s.x << ", " << s.y << ")"; }
+using Spot = XY;
 
 class Runaway : public GameFixture {
 protected:
     Runaway() {
         skipIntro();
         newGame();
-        f().Shape1->Tag = 8;
-        f().NextLevel();
+        enterLevel(9);
     }
     TForm1& f() { return game(); }
     Spot point() { return {f().p45->Left(), f().p45->Top()}; }

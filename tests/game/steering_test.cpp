@@ -1,6 +1,5 @@
 // Chase steering: the quadrant rule with its tie-breaks, the look-ahead before walls and
 // enemy barriers, and which subject looks ahead at which difficulty.
-#include <ostream>
 #include <vector>
 
 #include "GameFixture.h"
@@ -10,12 +9,7 @@ using namespace wuselix::test;
 
 namespace {
 
-struct Step {
-    int32_t dx, dy;
-    bool operator==(const Step&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Step& s) { return os << "(" << s.dx << ", " << s.dy << ")"; }
+using Step = XY;  // x and y the pixels moved
 
 class Steering : public GameFixture {
 protected:
