@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "shell/InputLine.h"
 #include "shell/MenuModel.h"
 #include "app/Shell.h"
 #include "app/SurfaceView.h"
@@ -61,15 +60,14 @@ void GameWindow::buildMenu() {
             a->setData(QVariant::fromValue(static_cast<void*>(item)));
             a->setCheckable(kind == MenuEntryKind::Setting);  // the settings show check marks
             a->setChecked(item->Checked);
-            connect(a, &QAction::triggered, this,
-                    [this, item] { shell_.input("menu " + item->Name(), [item] { item->click(); }); });
+            connect(a, &QAction::triggered, this, [this, item] { shell_.driver().menu(*item); });
         }
     }
 }
 
 void GameWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
-    shell_.input(formLine("close", form_), [this] { form_.closeBox(); });
+    shell_.driver().close(form_);
 }
 
 }  // namespace wuselix

@@ -105,8 +105,7 @@ Shell::~Shell() = default;
 
 void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
-        frameMs_ = std::max<int64_t>(1, static_cast<int64_t>(1000 / screen->refreshRate()));
-    driver_.setFrameMs(frameMs_);
+        driver_.setFrameMs(static_cast<int64_t>(1000 / screen->refreshRate()));
     wall_.start();
     // Waiting for another copy's lock the windows stay alive, the player's input held back.
     store_->waitWhileLocked = [](std::chrono::milliseconds ms) {
@@ -174,8 +173,8 @@ void Shell::armWakeUp(std::optional<int64_t> inMs) {
     // The timers fire on the beat of the display's frames, as on the game's first platform
     // they fire on the system's clock tick: the ticks due within one frame share one
     // wake-up of the program (and one picture), instead of a wake-up each.
-    const int64_t now = wall_.elapsed(), due = now + *inMs;
-    clock_.start(static_cast<int>((due + frameMs_ - 1) / frameMs_ * frameMs_ - now));
+    const int64_t now = wall_.elapsed(), due = now + *inMs, frame = driver_.frameMs();
+    clock_.start(static_cast<int>((due + frame - 1) / frame * frame - now));
 }
 
 void Shell::present() {

@@ -57,8 +57,7 @@ private:
     SoundPlayer sound_;
     std::vector<std::unique_ptr<QWidget>> windows_;  // per core window, in creation order; made on first show
     QElapsedTimer wall_;
-    QTimer clock_;          // the one wake-up
-    int64_t frameMs_ = 16;  // one display frame
+    QTimer clock_;  // the one wake-up
 };
 
 }  // namespace wuselix

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "shell/InputLine.h"
 #include "app/KeyMap.h"
 #include "app/Shell.h"
 #include "shell/HitTest.h"
@@ -57,9 +56,9 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
         if (whole) {
             p.drawImage(in.topLeft(), image_, in.translated(-t.topLeft()));
         } else {
-            scalePiece(*form_.surface(), coreRect(t), coreRect(in), piece_);
+            const auto& piece = scaler_.scale(*form_.surface(), coreRect(t), coreRect(in));
             p.drawImage(in.topLeft(),
-                        QImage(reinterpret_cast<const uchar*>(piece_.data()), in.width(), in.height(),
+                        QImage(reinterpret_cast<const uchar*>(piece.data()), in.width(), in.height(),
                                in.width() * 4, QImage::Format_RGB32));
         }
         ++paintedRects_;
@@ -68,19 +67,18 @@ void SurfaceView::paintEvent(QPaintEvent* e) {
 }
 
 void SurfaceView::keyPressEvent(QKeyEvent* e) {
-    if (auto key = virtualKey(*e)) shell_.key(form_, true, *key, shiftState(*e));
+    if (auto key = virtualKey(*e)) shell_.driver().key(form_, true, *key, shiftState(*e));
 }
 
 void SurfaceView::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
-    if (auto key = virtualKey(*e)) shell_.key(form_, false, *key, shiftState(*e));
+    if (auto key = virtualKey(*e)) shell_.driver().key(form_, false, *key, shiftState(*e));
 }
 
 void SurfaceView::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const QRect t = target();
-    Control* c = controlAtShown(form_, coreRect(t), int(e->position().x()), int(e->position().y()));
-    if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
+    shell_.driver().click(controlAtShown(form_, coreRect(t), int(e->position().x()), int(e->position().y())));
 }
 
 }  // namespace wuselix

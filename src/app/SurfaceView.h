@@ -3,9 +3,8 @@
 // top-left corner, and hands keys and clicks to the core window.
 #include <QImage>
 #include <QWidget>
-#include <vector>
 
-#include "toolkit/Color.h"
+#include "shell/Presentation.h"
 #include "toolkit/Geometry.h"
 
 namespace wuselix {
@@ -45,8 +44,8 @@ private:
     Form& form_;
     Shell& shell_;
     Scaling scaling_;
-    QImage image_;              // the surface's own pixels, shared, never copied
-    std::vector<Pixel> piece_;  // a scaled piece on its way to the screen
+    QImage image_;  // the surface's own pixels, shared, never copied
+    PieceScaler scaler_;
     int64_t paintedRects_ = 0, paintedPixels_ = 0;
 };
 

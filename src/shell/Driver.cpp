@@ -4,6 +4,7 @@
 
 #include "shell/InputLine.h"
 #include "toolkit/Form.h"
+#include "toolkit/MenuItem.h"
 #include "toolkit/Scheduler.h"
 
 namespace wuselix {
@@ -88,6 +89,22 @@ void Driver::key(Form& form, bool down, uint16_t key, uint32_t mods) {
         else
             form.keyUp(key, mods);
     });
+}
+
+void Driver::click(Control* c) {
+    if (c && c->Enabled()) input(componentLine("click", *c), [c] { c->click(); });
+}
+
+void Driver::close(Form& form) {
+    input(formLine("close", form), [&form] { form.closeBox(); });
+}
+
+void Driver::help(Form& form) {
+    input(formLine("help", form), [&form] { form.helpRequest(); });
+}
+
+void Driver::menu(MenuItem& item) {
+    input("menu " + item.Name(), [&item] { item.click(); });
 }
 
 }  // namespace wuselix

@@ -15,7 +15,9 @@
 
 namespace wuselix {
 
+class Control;
 class Form;
+class MenuItem;
 
 class Scheduler;
 
@@ -28,6 +30,7 @@ public:
     void setDemo(Demo& demo) { demo_ = &demo; }
     Demo* demo() const { return demo_; }
     void setFrameMs(int64_t ms) { frameMs_ = ms < 1 ? 1 : ms; }
+    int64_t frameMs() const { return frameMs_; }
 
     // Every input of the player, written as a line of the script language (`keydown Form1 39
     // shift`): the clock first catches up with the wall clock, so the input lands at an
@@ -35,6 +38,14 @@ public:
     void input(std::string_view line, const std::function<void()>& fn);
     // A key pressed (down) or released on form's window.
     void key(Form& form, bool down, uint16_t key, uint32_t mods);
+    // A click on c; nothing under the point (null) or a disabled control takes none.
+    void click(Control* c);
+    // The close box of form's window.
+    void close(Form& form);
+    // F1 on form's window: its help event.
+    void help(Form& form);
+    // A menu entry chosen.
+    void menu(MenuItem& item);
     // Runs fn in the core, then brings the windows up to date and arms the wake-up.
     void perform(const std::function<void()>& fn);
     // The wake-up has fired: the due ticks run; what they drew may wait for the frame.

@@ -41,13 +41,10 @@ public:
     PortHost();
     ~PortHost() override;
 
+    // Every input of the player enters the core through the driver, written as a line of the
+    // script language (`keydown Form1 39 shift`).
     Driver& driver() { return driver_; }
     Wusel& app() const { return *app_; }
-    // Every input of the player enters the core here, written as a line of the script
-    // language (`keydown Form1 39 shift`), landing at the virtual time the wall clock reached.
-    void input(std::string_view line, const std::function<void()>& fn) { driver_.input(line, fn); }
-    // A key pressed (down) or released on form's window.
-    void key(Form& form, bool down, uint16_t key, uint32_t mods) { driver_.key(form, down, key, mods); }
     // Runs fn in the core, then brings the windows up to date and arms the clock.
     void perform(const std::function<void()>& fn) { driver_.perform(fn); }
     // The port's wall clock, which a replay is timed by.

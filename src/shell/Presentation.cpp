@@ -38,17 +38,18 @@ Rect sourceUnder(const Rect& p, int32_t sw, int32_t sh, const Rect& t) {
                 sourceOf(p.bottom - 1 - t.top, sh, t.height()) + 1};
 }
 
-void scalePiece(const Surface& s, const Rect& t, const Rect& p, std::vector<Pixel>& out) {
-    out.resize(static_cast<size_t>(p.width()) * static_cast<size_t>(p.height()));
-    std::vector<int32_t> columns(static_cast<size_t>(p.width()));
+const std::vector<Pixel>& PieceScaler::scale(const Surface& s, const Rect& t, const Rect& p) {
+    pixels_.resize(static_cast<size_t>(p.width()) * static_cast<size_t>(p.height()));
+    columns_.resize(static_cast<size_t>(p.width()));
     for (int32_t x = 0; x < p.width(); ++x)
-        columns[static_cast<size_t>(x)] = sourceOf(p.left - t.left + x, s.width(), t.width());
-    Pixel* to = out.data();
+        columns_[static_cast<size_t>(x)] = sourceOf(p.left - t.left + x, s.width(), t.width());
+    Pixel* to = pixels_.data();
     for (int32_t y = 0; y < p.height(); ++y) {
         const Pixel* from =
             s.data() + static_cast<size_t>(sourceOf(p.top - t.top + y, s.height(), t.height())) * s.width();
-        for (int32_t column : columns) *to++ = from[column];
+        for (int32_t column : columns_) *to++ = from[column];
     }
+    return pixels_;
 }
 
 std::vector<Rect> takeDamage(Surface& s, const Rect& target) {

@@ -24,9 +24,18 @@ Rect onWindow(const Rect& r, int32_t sw, int32_t sh, const Rect& t);
 int32_t sourceOf(int32_t i, int32_t s, int32_t t);
 // The surface pixels that window piece p shows, p inside target t.
 Rect sourceUnder(const Rect& p, int32_t sw, int32_t sh, const Rect& t);
-// The window pixels of piece p inside target t as they show the surface, row by row into
-// out: each the surface pixel under its centre. Where to put them is the port's to say.
-void scalePiece(const Surface& s, const Rect& t, const Rect& p, std::vector<Pixel>& out);
+// Scales pieces of a surface for a platform without a scaler of its own. Its buffers go from
+// piece to piece, so that a paint allocates nothing once they have grown.
+class PieceScaler {
+public:
+    // The window pixels of piece p inside target t as they show the surface, row by row: each
+    // the surface pixel under its centre. Where to put them is the port's to say.
+    const std::vector<Pixel>& scale(const Surface& s, const Rect& t, const Rect& p);
+
+private:
+    std::vector<int32_t> columns_;  // the surface column of each window column of the piece
+    std::vector<Pixel> pixels_;
+};
 // The window rectangles that show what changed on the surface since the last call; the
 // changes are taken, so the next call sees only newer ones.
 std::vector<Rect> takeDamage(Surface& s, const Rect& target);

@@ -108,7 +108,7 @@ void SideModel::click(Driver& driver, size_t i) const {
     Control* c = form_.controls()[i];
     const SideKind kind = kindOf(*c);
     const bool takesClicks = kind == SideKind::Button || kind == SideKind::Label || kind == SideKind::Picture;
-    if (takesClicks && c->Enabled()) driver.input(componentLine("click", *c), [c] { c->click(); });
+    if (takesClicks) driver.click(c);
 }
 
 std::optional<size_t> SideModel::at(int32_t x, int32_t y) const { return indexOf(controlAt(form_, x, y)); }
@@ -135,9 +135,7 @@ void SideModel::focusedBy(Driver& driver, size_t i) const {
     driver.input(componentLine("focus", *c), [this, c] { form_.setFocus(c); });
 }
 
-void SideModel::help(Driver& driver) const {
-    driver.input(formLine("help", form_), [this] { form_.helpRequest(); });
-}
+void SideModel::help(Driver& driver) const { driver.help(form_); }
 
 bool SideModel::key(Driver& driver, bool down, uint16_t key, uint32_t mods) const {
     if (down && key == vk::F1) {
@@ -149,8 +147,6 @@ bool SideModel::key(Driver& driver, bool down, uint16_t key, uint32_t mods) cons
     return down && toCore;
 }
 
-void SideModel::close(Driver& driver) const {
-    driver.input(formLine("close", form_), [this] { form_.closeBox(); });
-}
+void SideModel::close(Driver& driver) const { driver.close(form_); }
 
 }  // namespace wuselix

@@ -7,7 +7,6 @@
 
 #include "game/TForm1.h"
 #include "shell/HitTest.h"
-#include "shell/InputLine.h"
 #include "shell/MenuModel.h"
 #include "shell/Replay.h"
 #include "support/Recordings.h"
@@ -142,19 +141,19 @@ void WebShell::take(const page::Event& e) {
         const auto key = static_cast<uint16_t>(e.a);
         const auto mods = static_cast<uint32_t>(e.b);
         // F1 in a side window asks for its help, as the desktop's help key does.
-        if (key == vk::F1 && !form.surface()) {
-            if (down) driver_.input(formLine("help", form), [&] { form.helpRequest(); });
+        if (key == vk::F1 && windowSet_->kind(static_cast<size_t>(e.form)) == WindowKind::Side) {
+            if (down) driver_.help(form);
             return;
         }
-        return PortHost::key(form, down, key, mods);
+        return driver_.key(form, down, key, mods);
     }
-    case page::Event::Close: return driver_.input(formLine("close", form), [&] { form.closeBox(); });
+    case page::Event::Close: return driver_.close(form);
     case page::Event::Point: return clickAt(form, e.a, e.b);
     case page::Event::Menu: {
         const auto items = app_->Form1->menuItems();
         if (e.a < 0 || static_cast<size_t>(e.a) >= items.size()) return;
         MenuItem* item = items[static_cast<size_t>(e.a)];
-        return driver_.input("menu " + item->Name(), [item] { item->click(); });
+        return driver_.menu(*item);
     }
     case page::Event::Click:
     case page::Event::Text:
@@ -175,10 +174,7 @@ void WebShell::take(const page::Event& e) {
 }
 
 // A mouse click on a drawn window: the topmost visible object under it takes it.
-void WebShell::clickAt(Form& form, int32_t x, int32_t y) {
-    if (Control* c = controlAt(form, x, y); c && c->Enabled())
-        driver_.input(componentLine("click", *c), [c] { c->click(); });
-}
+void WebShell::clickAt(Form& form, int32_t x, int32_t y) { driver_.click(controlAt(form, x, y)); }
 
 void WebShell::offerReplay() {
     std::string error;

@@ -1,6 +1,5 @@
 #include "win/FormWindow.h"
 
-#include "shell/InputLine.h"
 #include "shell/Modifiers.h"
 #include "toolkit/Form.h"
 #include "win/Scale.h"
@@ -91,7 +90,7 @@ void FormWindow::followDpi(UINT dpi, const RECT& suggested) {
 }
 
 bool FormWindow::keyEvent(bool down, WPARAM key) {
-    shell_.key(form_, down, static_cast<uint16_t>(key), modifiersHeld());
+    shell_.driver().key(form_, down, static_cast<uint16_t>(key), modifiersHeld());
     return true;
 }
 
@@ -102,7 +101,7 @@ uint32_t modifiersHeld() {
 
 LRESULT FormWindow::handle(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-    case WM_CLOSE: shell_.input(formLine("close", form_), [this] { form_.closeBox(); }); return 0;
+    case WM_CLOSE: shell_.driver().close(form_); return 0;
     case WM_KEYDOWN:
     case WM_KEYUP:
         if (wp < 256 && keyEvent(msg == WM_KEYDOWN, wp)) return 0;

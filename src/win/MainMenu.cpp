@@ -41,7 +41,7 @@ void MainMenu::update(HMENU popup) const {
 bool MainMenu::choose(unsigned id) const {
     if (id == 0 || id > items_.size()) return false;
     MenuItem* item = items_[id - 1];
-    shell_.input("menu " + item->Name(), [item] { item->click(); });
+    shell_.driver().menu(*item);
     return true;
 }
 

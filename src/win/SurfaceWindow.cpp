@@ -4,7 +4,6 @@
 
 #include "game/TForm1.h"
 #include "shell/HitTest.h"
-#include "shell/InputLine.h"
 #include "shell/Presentation.h"
 #include "toolkit/VirtualKeys.h"
 #include "win/ShowPixels.h"
@@ -64,10 +63,7 @@ void SurfaceWindow::paint() {
     shell_.countFrame();
 }
 
-void SurfaceWindow::click(int x, int y) {
-    Control* c = controlAtShown(form_, target(), x, y);
-    if (c && c->Enabled()) shell_.input(componentLine("click", *c), [c] { c->click(); });
-}
+void SurfaceWindow::click(int x, int y) { shell_.driver().click(controlAtShown(form_, target(), x, y)); }
 
 // F11 is the desktop's: the game window covers its monitor without frame or menu and the
 // playfield scales up; again, and it is back where it was. The game never hears of it.

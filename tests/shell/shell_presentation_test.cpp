@@ -70,10 +70,10 @@ TEST(Presentation, APiecePaintedAloneEqualsTheSamePixelsPaintedWhole) {
     for (int32_t y = 0; y < 6; ++y)
         for (int32_t x = 0; x < 8; ++x) s.setPixel(x, y, static_cast<Pixel>(y * 16 + x));
     for (const Rect& t : {Rect::ofSize(3, 1, 16, 12), Rect::ofSize(0, 0, 6, 5)}) {
-        std::vector<Pixel> whole, piece;
-        scalePiece(s, t, t, whole);
+        PieceScaler scaler;
+        const std::vector<Pixel> whole = scaler.scale(s, t, t);
         const Rect p{t.left + 1, t.top + 2, t.right - 1, t.top + 4};
-        scalePiece(s, t, p, piece);
+        const std::vector<Pixel> piece = scaler.scale(s, t, p);
         const Rect under = sourceUnder(p, 8, 6, t);
         for (int32_t y = 0; y < p.height(); ++y)
             for (int32_t x = 0; x < p.width(); ++x) {
