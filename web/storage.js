@@ -39,14 +39,14 @@ export const storage = {
         }
     },
     // Asks for the lock for up to ms; the program polls lockState(id) while its loop runs:
-    // 0 still waiting, 1 held, -1 refused (lockFailure(id) says why).
+    // 0 still waiting, 1 held, -1 refused (lockFailure(id) says why; nothing when another tab
+    // held it too long).
     lockStart(ms) {
         const id = ++lastRequest;
         const request = { state: 0, failure: '', release: null };
         requests.set(id, request);
         const refused = (e) => {
-            request.failure = e?.name === 'AbortError' || e?.name === 'TimeoutError'
-                ? 'sie ist von einem anderen Programm gesperrt' : blocked;
+            request.failure = e?.name === 'AbortError' || e?.name === 'TimeoutError' ? '' : blocked;
             request.state = -1;
         };
         try {

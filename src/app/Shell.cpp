@@ -107,12 +107,6 @@ void Shell::start() {
     if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && screen->refreshRate() >= 1)
         driver_.setFrameMs(static_cast<int64_t>(1000 / screen->refreshRate()));
     wall_.start();
-    // Waiting for another copy's lock the windows stay alive, the player's input held back.
-    store_->waitWhileLocked = [](std::chrono::milliseconds ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    };
     const QRect desk = QGuiApplication::primaryScreen()->availableGeometry();
     makeProgram(
         *store_, Rect::ofSize(desk.x(), desk.y(), desk.width(), desk.height()),
@@ -160,6 +154,12 @@ void Shell::follow(size_t i, bool visible) {
     // Where the window asked to be: its design place, or centred as it was shown.
     w.move(form.Left, form.Top);
     bringToFront(w);
+}
+
+void Shell::waitWithoutInput(std::chrono::milliseconds ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Shell::bringToFront(QWidget& w) {

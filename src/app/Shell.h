@@ -46,6 +46,7 @@ private:
     int64_t wallNs() override { return wall_.nsecsElapsed(); }
     void armWakeUp(std::optional<int64_t> inMs) override;
     void present() override;
+    void waitWithoutInput(std::chrono::milliseconds ms) override;
 
     QWidget& window(size_t i);            // the desktop window of core window i
     void follow(size_t i, bool visible);  // shows or hides it as the core window is

@@ -16,6 +16,7 @@ PortHost::~PortHost() = default;
 void PortHost::makeProgram(ScoreStore& store, const Rect& desktop,
                            const std::function<void(size_t, bool)>& shown,
                            const std::function<void(size_t)>& front) {
+    store.waitWhileLocked = [this](std::chrono::milliseconds ms) { waitWithoutInput(ms); };
     app_ = std::make_unique<Wusel>(*this, store, text_);
     driver_.attach(app_->scheduler);
     app_->Desktop = desktop;

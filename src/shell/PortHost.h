@@ -3,7 +3,8 @@
 // window set; each box built from the core's facts, run in the driver's box loop and answered
 // in the script language's words; a sound only when no timed replay mutes it; the program's
 // end told to a listening recording or replay first. A port supplies the platform calls: its
-// box, its sound, its link, its clock and how it exits.
+// box, its sound, its link, its clock, its wait for a lock and how it exits.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,7 +63,8 @@ public:
     [[noreturn]] void endProgram(int exitCode) final;
 
 protected:
-    // Makes the program on store within desktop, its clock on the driver, and the window set,
+    // Makes the program on store within desktop, its clock on the driver, the store waiting for
+    // a lock by waitWithoutInput, and the window set,
     // which tells the port shown(i, visible) and front(i) (see WindowSet).
     void makeProgram(ScoreStore& store, const Rect& desktop, const std::function<void(size_t, bool)>& shown,
                      const std::function<void(size_t)>& front);
@@ -74,6 +76,9 @@ private:
     virtual std::unique_ptr<PortBox> makeBox(const ModalBox& facts) = 0;
     // Plays the recording of that name; what cannot be played is silently nothing.
     virtual void play(std::string_view name, uint16_t flags) = 0;
+    // Waits ms for another copy that holds the list: the windows stay alive (timers, paints,
+    // the window manager), the player's input stays queued.
+    virtual void waitWithoutInput(std::chrono::milliseconds ms) = 0;
     // Ends the process with exitCode at once: every highscore list is stored already.
     [[noreturn]] virtual void exitNow(int exitCode);
 

@@ -62,8 +62,7 @@ std::string unresolved(std::error_code error) {
 // written whole through a new file. What it held and could not be read is kept beside it.
 class FileMedium : public ScoreMedium {
 public:
-    FileMedium(const std::string& file, const std::function<void(std::chrono::milliseconds)>& pause)
-        : file_(file), pause_(pause) {}
+    FileMedium(const std::string& file, const LockWait& pause) : file_(file), pause_(pause) {}
 
     std::string where() const override { return file_; }
 
@@ -75,8 +74,7 @@ public:
             if (auto reason = folderInTheWay(path)) return reason;
         lock_.emplace(lockPath);
         const std::error_code error = lock_->lock(FileScoreStore::kLockWait, pause_);
-        if (error == std::errc::resource_unavailable_try_again)
-            return "sie ist von einem anderen Programm gesperrt";
+        if (error == std::errc::resource_unavailable_try_again) return std::string(kLockedByAnother);
         struct stat st = {};
         if (error == std::errc::permission_denied && stat(lockPath.c_str(), &st) == 0 &&
             st.st_uid != geteuid())
@@ -130,7 +128,7 @@ private:
     }
 
     std::string file_;
-    const std::function<void(std::chrono::milliseconds)>& pause_;
+    const LockWait& pause_;
     std::string real_;  // the file the name leads to
     std::optional<posix::LockFile> lock_;
     std::string text_;               // the file as load found it

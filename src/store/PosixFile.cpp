@@ -106,8 +106,7 @@ std::error_code replaceWhole(const std::string& path, std::string_view text) {
     return syncFolder(folderOf(path));
 }
 
-std::error_code LockFile::lock(std::chrono::milliseconds wait,
-                               const std::function<void(std::chrono::milliseconds)>& pause) {
+std::error_code LockFile::lock(std::chrono::milliseconds wait, const LockWait& pause) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
         const int fd = open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <utility>
 
+#include "toolkit/Host.h"
+
 namespace wuselix::posix {
 
 // The whole file; a file that does not exist reads as empty text.
@@ -41,8 +43,7 @@ public:
 
     // Waits up to wait for another holder, through pause (empty: sleeps) between tries;
     // resource_unavailable_try_again when it stays.
-    std::error_code lock(std::chrono::milliseconds wait,
-                         const std::function<void(std::chrono::milliseconds)>& pause);
+    std::error_code lock(std::chrono::milliseconds wait, const LockWait& pause);
     // Removes the lock file and lets the next writer in.
     void unlock();
 

@@ -30,8 +30,7 @@ struct Key {
 // wait) runs between tries.
 class Lock {
 public:
-    Lock(const std::wstring& name, std::chrono::milliseconds wait,
-         const std::function<void(std::chrono::milliseconds)>& pause = {})
+    Lock(const std::wstring& name, std::chrono::milliseconds wait, const LockWait& pause = {})
         : mutex_(CreateMutexW(nullptr, FALSE, name.c_str())) {
         if (!mutex_) return;
         const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -109,9 +108,6 @@ std::string writeReason(LSTATUS status, const std::string& doing) {
     }
 }
 
-// What a value the game cannot have written reads as: its score is the reason.
-std::string unreadable(const std::string& reason) { return "}" + reason; }
-
 // The places of the list as they are now; the names of the values that are no records.
 struct List {
     ScoreValues values;
@@ -172,14 +168,14 @@ constexpr wchar_t kJournal[] = L"Journal";
 class RegistryMedium : public PlaceMedium {
 public:
     RegistryMedium(std::string where, const std::wstring& subkey, const std::wstring& mutexName,
-                   const std::function<void(std::chrono::milliseconds)>& pause = {})
+                   const LockWait& pause = {})
         : where_(std::move(where)), subkey_(subkey), mutexName_(mutexName), pause_(pause) {}
 
     std::string where() const override { return where_; }
 
     std::optional<std::string> lock() override {
         lock_.emplace(mutexName_, RegistryScoreStore::kLockWait, pause_);
-        if (!lock_->held()) return "sie ist von einem anderen Programm gesperrt";
+        if (!lock_->held()) return std::string(kLockedByAnother);
         return std::nullopt;
     }
 
@@ -265,7 +261,7 @@ private:
     std::string where_;
     const std::wstring& subkey_;
     const std::wstring& mutexName_;
-    std::function<void(std::chrono::milliseconds)> pause_;
+    LockWait pause_;
     std::optional<Lock> lock_;
     Key key_;
     List list_;  // the places as read last, foreign ones marked

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "toolkit/Host.h"
@@ -37,5 +38,10 @@ std::optional<StoreFailure> runTransaction(ScoreMedium& medium,
 
 // The reason for a failed system call, in the box's words.
 std::string failureReason(std::error_code error);
+// The reason when another copy holds the list longer than a lock waits.
+inline constexpr std::string_view kLockedByAnother = "sie ist von einem anderen Programm gesperrt";
+// What a record the game cannot read stands as in the list: its score is the reason, which
+// the highscore window shows in its place; a list unreadable as a whole is one such record.
+inline std::string unreadable(std::string_view reason) { return "}" + std::string(reason); }
 
 }  // namespace wuselix

@@ -48,6 +48,9 @@ struct StoreFailure {
     bool operator==(const StoreFailure&) const = default;
 };
 
+// How a store waits a moment for another copy of the game that holds the list.
+using LockWait = std::function<void(std::chrono::milliseconds)>;
+
 // The per-user highscore store. Nothing is cached: every call sees the list as it is now,
 // whoever else (another copy of the game) wrote it.
 class ScoreStore {
@@ -61,7 +64,7 @@ public:
     // How an update waits a moment for another copy of the game that holds the list: a shell
     // runs its event loop meanwhile (timers, repaints, the window manager's pings) as inside
     // a box, user input held back; left empty, the thread sleeps.
-    std::function<void(std::chrono::milliseconds)> waitWhileLocked;
+    LockWait waitWhileLocked;
 };
 
 class TextRenderer {

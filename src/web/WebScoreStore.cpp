@@ -20,7 +20,7 @@ std::optional<std::string> failed(std::string reason) {
 // key of its own, written behind a journal under one more key.
 class StorageMedium : public PlaceMedium {
 public:
-    explicit StorageMedium(const std::function<void(std::chrono::milliseconds)>& pause) : pause_(pause) {}
+    explicit StorageMedium(const LockWait& pause) : pause_(pause) {}
     std::string where() const override { return "localStorage " + std::string(WebScoreStore::kPrefix); }
     // The page answers only while the program waits: through the shell's loop, else asleep.
     std::optional<std::string> lock() override {
@@ -31,7 +31,11 @@ public:
                 pause_(std::chrono::milliseconds(5));
             else
                 page::wait(5);
-        if (state < 0) return page::lockFailure(request_);
+        // Refused without a reason of its own: another tab held the lock too long.
+        if (state < 0) {
+            const std::string why = page::lockFailure(request_);
+            return why.empty() ? std::string(kLockedByAnother) : why;
+        }
         return std::nullopt;
     }
     void unlock() override { page::unlock(request_); }
@@ -65,7 +69,7 @@ protected:
 
 private:
     static constexpr std::string_view kJournal = "Journal";
-    const std::function<void(std::chrono::milliseconds)>& pause_;
+    const LockWait& pause_;
     int32_t request_ = 0;
 };
 
@@ -74,7 +78,7 @@ private:
 ScoreValues WebScoreStore::read() {
     StorageMedium medium(waitWhileLocked);
     ScoreValues values;
-    if (auto reason = medium.readThrough(values)) return {{"1", "}" + *reason}};
+    if (auto reason = medium.readThrough(values)) return {{"1", unreadable(*reason)}};
     return values;
 }
 

@@ -66,8 +66,6 @@ void WebShell::run() {
     if (const page::File kept = page::kept(); !kept.name.empty())
         if (auto replay = replayOf(kept, replayError)) program_.replay(std::move(replay));
     for (const Recording& r : allRecordings()) page::recording(r.name, r.bytes.data(), r.bytes.size());
-    // Waiting for another tab's lock the game goes on, the player's input held back.
-    userStore_.waitWhileLocked = [this](std::chrono::milliseconds ms) { serve(false, ms.count()); };
     ScoreStore& store = program_.choose(userStore_);
     program_.listen(driver_);
     makeProgram(

@@ -56,6 +56,8 @@ private:
     // A box on the page, open while the loop runs.
     std::unique_ptr<PortBox> makeBox(const ModalBox& facts) override;
     void play(std::string_view name, uint16_t flags) override;
+    // Waiting for another tab's lock the game goes on, the player's input held back.
+    void waitWithoutInput(std::chrono::milliseconds ms) override { serve(false, ms.count()); }
     // The page says how the program ended.
     [[noreturn]] void exitNow(int exitCode) override;
 

@@ -5,7 +5,6 @@
 #include "win/Scale.h"
 #include "win/Utf16.h"
 #include "win/WinShell.h"
-#include "program/Wusel.h"
 
 namespace wuselix {
 
@@ -50,16 +49,14 @@ void FormWindow::fitClient() {
 }
 
 // The intro and the game window belong to the program's taskbar entry, the side windows to
-// the game window. A window without caption bar shows no caption; where the system names it
-// all the same, it is the program.
+// the game window. The intro has no caption bar; where the system names it all the same, it
+// is the program.
 void FormWindow::make(HMENU menu) {
     const Framing f = framingOf(form_.Border);
     scale_ = scaleOf(nullptr);
     hasMenu_ = menu != nullptr;
     const RECT outer = outerAt(form_.Left * scale_, form_.Top * scale_, GetDpiForSystem());
-    const std::string& caption =
-        form_.Border == BorderStyle::None ? std::string(Wusel::Title) : form_.Caption;
-    create(f.exStyle, f.style, wide(caption), outer, shell_.ownerOf(form_), menu);
+    create(f.exStyle, f.style, wide(shell_.titleOf(form_)), outer, shell_.ownerOf(form_), menu);
     if (form_.Border != BorderStyle::None) fitClient();
 }
 

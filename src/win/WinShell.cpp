@@ -60,7 +60,7 @@ int64_t WinShell::wallNs() {
 void WinShell::start() {
     Window::registerClass(GetModuleHandleW(nullptr));
     clock_ = std::make_unique<TimerWindow>([this] { driver_.tick(); });
-    taskbar_ = std::make_unique<TaskbarEntry>(Wusel::Title);
+    taskbar_ = std::make_unique<TaskbarEntry>(WindowSet::taskbarTitle());
     // Every window of the program goes with the minimised taskbar entry, the side windows too
     // (the system takes only the entry's own), and what the core shows comes back with it.
     taskbar_->onMinimised = [this](bool minimised) {
@@ -75,7 +75,6 @@ void WinShell::start() {
     mode.dmSize = sizeof mode;
     if (EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &mode) && mode.dmDisplayFrequency > 1)
         driver_.setFrameMs(1000 / static_cast<int64_t>(mode.dmDisplayFrequency));
-    store_.waitWhileLocked = [](std::chrono::milliseconds ms) { runWithoutInput(ms); };
     // The desktop in the core's pixels, which the windows show by the screen's factor.
     RECT work;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -98,9 +97,9 @@ int WinShell::run() {
     return static_cast<int>(msg.wParam);
 }
 
-// Waiting for another copy's lock the windows stay alive: timers, paints and what other
-// programs send go on, the player's input stays queued.
-void WinShell::runWithoutInput(std::chrono::milliseconds ms) {
+// Timers, paints and what other programs send go on; the keyboard's and the mouse's
+// messages stay queued.
+void WinShell::waitWithoutInput(std::chrono::milliseconds ms) {
     const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(ms.count());
     for (ULONGLONG now; (now = GetTickCount64()) < end;) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now),

@@ -39,6 +39,8 @@ public:
     HWND windowOf(const Form& form) const;
     // The window that owns form's: the taskbar entry, or for a side window the game window.
     HWND ownerOf(const Form& form);
+    // The title the window of form shows, or the system names it by.
+    std::string_view titleOf(const Form& form) const { return windowSet_->title(windowSet_->indexOf(form)); }
     HWND taskbarEntry() const { return taskbar_->hwnd(); }
     // Paints what is pending in every window now.
     void paintNow();
@@ -59,7 +61,7 @@ private:
     FormWindow& window(size_t i);  // the native window of core window i, made on first show
     void follow(size_t i, bool visible);
     bool taken(const MSG& msg);  // a key the window of a control takes before the control
-    static void runWithoutInput(std::chrono::milliseconds ms);
+    void waitWithoutInput(std::chrono::milliseconds ms) override;
     // A message or question box (Boxes.cpp), an input box (InputBox.cpp).
     std::unique_ptr<PortBox> makeBox(const ModalBox& facts) override;
     std::unique_ptr<PortBox> makeInputBox(const ModalBox& facts);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/Program.h"
+#include "shell/WindowSet.h"
 #include "win/DemoStage.h"
 #include "store/RegistryScoreStore.h"
 #include "win/Utf16.h"
@@ -16,7 +17,8 @@
 namespace {
 // A GUI program has no console to write to: what it refuses is said in a box as well.
 void tell(const std::string& why) {
-    MessageBoxW(nullptr, wuselix::wide(why).c_str(), L"Wuselix 1.0", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, wuselix::wide(why).c_str(),
+                wuselix::wide(wuselix::WindowSet::taskbarTitle()).c_str(), MB_OK | MB_ICONERROR);
 }
 }  // namespace
 

@@ -48,6 +48,9 @@ public:
     std::string typed;  // what an input box holds
     std::vector<ModalBox> shown;
     std::vector<std::string> played;
+    std::vector<std::chrono::milliseconds> waited;  // each wait for a lock
+
+    using PortHost::makeProgram;
 
     void openUrl(std::string_view) override {}
 
@@ -73,6 +76,7 @@ private:
         return std::make_unique<Box>(*this, facts);
     }
     void play(std::string_view name, uint16_t) override { played.emplace_back(name); }
+    void waitWithoutInput(std::chrono::milliseconds ms) override { waited.push_back(ms); }
     [[noreturn]] void exitNow(int exitCode) override { throw Exited{exitCode}; }
 };
 
@@ -189,4 +193,14 @@ TEST_F(PortHostTest, AReplayBeginsOnThePortsStageAndTakesOnlyAClose) {
 }
 
 }  // namespace
+// Waiting for another copy's lock goes through the port's own wait, on whatever store it plays.
+TEST_F(PortHostTest, TheStoreWaitsForALockTheWayThePortDoes) {
+    MemoryScoreStore store;
+    port.makeProgram(
+        store, Rect::ofSize(0, 0, 800, 600), [](size_t, bool) {}, [](size_t) {});
+    ASSERT_TRUE(store.waitWhileLocked);
+    store.waitWhileLocked(std::chrono::milliseconds(250));
+    EXPECT_EQ(port.waited, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(250)});
+}
+
 }  // namespace wuselix

@@ -14,6 +14,6 @@ TEST(Scale, TheDpiGivesTheLargestWholeFactor) {
     const Case cases[] = {{0, 1},   {72, 1},  {96, 1},  {120, 1}, {144, 1},
                           {191, 1}, {192, 2}, {240, 2}, {288, 3}, {384, 4}};
     for (const Case& c : cases) EXPECT_EQ(wholeScale(c.dpi), c.scale) << c.dpi << " DPI";
-    for (const Case& c : cases)
-        EXPECT_EQ(dpiOf(wholeScale(c.dpi)), 96u * static_cast<UINT>(c.scale)) << c.dpi << " DPI";
+    // The DPI the sizing calls are given for a factor gives that factor back.
+    for (int scale = 1; scale <= 4; ++scale) EXPECT_EQ(wholeScale(dpiOf(scale)), scale) << scale;
 }
