@@ -1,9 +1,10 @@
 // A gamepad (the standard mapping) as the keys a keyboard sends: the d-pad and the left
 // stick are the arrow keys, Start the pause key "P", A the box's focused button. The pads
 // are read once a frame while one is connected; plugging one in or out is followed.
-const DPAD = [[12, 38], [13, 40], [14, 37], [15, 39]];  // button → arrow key
+import { VK } from './keys.js';
+
+const DPAD = [[12, VK.Up], [13, VK.Down], [14, VK.Left], [15, VK.Right]];  // button → arrow key
 const START = 9, A = 0;
-const P = 80;
 const STICK = 0.5;  // how far the stick leans before it steers
 
 // press(down, key) sends a key; confirm answers an open box, boxOpen says whether one is.
@@ -16,11 +17,11 @@ export function listenForGamepads(press, confirm, boxOpen) {
         const pressed = (b) => pad.buttons[b]?.pressed;
         for (const [button, key] of DPAD) if (pressed(button)) keys.add(key);
         const [x = 0, y = 0] = pad.axes;
-        if (x <= -STICK) keys.add(37);
-        if (x >= STICK) keys.add(39);
-        if (y <= -STICK) keys.add(38);
-        if (y >= STICK) keys.add(40);
-        if (pressed(START)) keys.add(P);
+        if (x <= -STICK) keys.add(VK.Left);
+        if (x >= STICK) keys.add(VK.Right);
+        if (y <= -STICK) keys.add(VK.Up);
+        if (y >= STICK) keys.add(VK.Down);
+        if (pressed(START)) keys.add(VK.P);
         if (pressed(A)) keys.add('A');
         return keys;
     };

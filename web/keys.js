@@ -1,13 +1,24 @@
 // Keys of the page as the platform's virtual-key codes with their shift state. Keys the
 // game uses never scroll or otherwise act on the page; F11 is the full screen, F10 or Alt
 // alone the menu bar, as on the desktop.
+// The keys the page's other inputs send: touch, the gamepad, the pause button.
+export const VK = { Left: 37, Up: 38, Right: 39, Down: 40, Escape: 27, P: 80 };
+// A key pressed and let go at once.
+export function tap(press, key) {
+    press(true, key);
+    press(false, key);
+}
+
 const NAMED = {
-    ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Space: 32, Escape: 27,
+    ArrowLeft: VK.Left, ArrowUp: VK.Up, ArrowRight: VK.Right, ArrowDown: VK.Down,
+    Space: 32, Escape: VK.Escape,
     Insert: 45, Delete: 46, Enter: 13, NumpadEnter: 13, Tab: 9, Backspace: 8,
     ShiftLeft: 16, ShiftRight: 16, ControlLeft: 17, ControlRight: 17, AltLeft: 18, AltRight: 18,
 };
 // The numpad with NumLock off: its arrows and Ins/Del are the keys they are printed with.
-const NUMPAD = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Insert: 45, Delete: 46 };
+const NUMPAD = {
+    ArrowLeft: VK.Left, ArrowUp: VK.Up, ArrowRight: VK.Right, ArrowDown: VK.Down, Insert: 45, Delete: 46,
+};
 const SHIFT = 1, ALT = 2, CTRL = 4;
 const F10 = 121;
 

@@ -6,7 +6,7 @@ import { Screens } from './screens.js';
 import { Menu } from './menu.js';
 import { Boxes } from './boxes.js';
 import { Demo } from './demo.js';
-import { listenForKeys } from './keys.js';
+import { VK, listenForKeys, tap } from './keys.js';
 import { listenForPad, listenForTouch } from './touch.js';
 import { listenForGamepads } from './gamepad.js';
 import { Sound } from './sound.js';
@@ -53,10 +53,7 @@ listenForTouch(document.getElementById('playfield'), press, () => screens.keyFor
 listenForPad(document.getElementById('pad'), press);
 listenForGamepads(press, () => boxes.confirm(), () => boxes.open);
 const pauseButton = document.getElementById('pause');
-pauseButton.addEventListener('click', () => {
-    press(true, 80);
-    press(false, 80);
-});
+pauseButton.addEventListener('click', () => tap(press, VK.P));
 const muteButton = document.getElementById('mute');
 const showMuted = () => {
     muteButton.setAttribute('aria-pressed', String(sound.muted));

@@ -2,9 +2,10 @@
 // direction until the finger lifts (another direction mid-swipe releases the first), a tap
 // on the intro is Esc, a tap with two fingers is the pause key "P". A tap with one finger
 // stays the click it is. The arrow pad's buttons hold their key while pressed.
+import { VK, tap } from './keys.js';
+
 const SWIPE_PX = 16;  // CSS px a finger moves before it steers
-const ARROWS = { left: 37, up: 38, right: 39, down: 40 };
-const ESC = 27, P = 80;
+const ARROWS = { left: VK.Left, up: VK.Up, right: VK.Right, down: VK.Down };
 
 // press(down, key) sends a key to the window that has the keyboard; introShown says whether
 // the intro covers the page.
@@ -40,10 +41,7 @@ export function listenForTouch(playfield, press, introShown) {
         if (!fingers.delete(e.pointerId)) return;
         if (fingers.size) return;
         hold(null);
-        if (twoFingers && !steered) {
-            press(true, P);
-            press(false, P);
-        }
+        if (twoFingers && !steered) tap(press, VK.P);
     };
     playfield.addEventListener('pointerup', lift);
     playfield.addEventListener('pointercancel', lift);
@@ -58,8 +56,7 @@ export function listenForTouch(playfield, press, introShown) {
     window.addEventListener('pointerup', (e) => {
         if (e.pointerType !== 'touch' || !introShown()) return;
         skipped = true;
-        press(true, ESC);
-        press(false, ESC);
+        tap(press, VK.Escape);
     });
     window.addEventListener('click', (e) => {
         if (skipped) e.stopImmediatePropagation();
