@@ -1,6 +1,7 @@
 // Keys of the page as the platform's virtual-key codes with their shift state. Keys the
 // game uses never scroll or otherwise act on the page; F11 is the full screen, F10 or Alt
 // alone the menu bar, as on the desktop.
+
 // The keys the page's other inputs send: touch, the gamepad, the pause button.
 export const VK = { Left: 37, Up: 38, Right: 39, Down: 40, Escape: 27, P: 80 };
 // A key pressed and let go at once.
