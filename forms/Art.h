@@ -25,5 +25,8 @@ std::vector<std::string_view> artNames();
 
 // The application icon drawn at size x size pixels (16 to 256); crisp, not blurry.
 Surface appIcon(int size);
+// The same row by row as 0xAARRGGBB, transparent around the tile (the drawing uses black
+// only there), opaque on it: what every platform's icon file holds.
+std::vector<uint32_t> appIconWithAlpha(int size);
 
 }  // namespace wuselix::forms

@@ -61,4 +61,11 @@ Surface appIcon(int size) {
     return a.pixels;
 }
 
+std::vector<uint32_t> appIconWithAlpha(int size) {
+    const Surface s = appIcon(size);
+    std::vector<uint32_t> argb(s.data(), s.data() + static_cast<size_t>(size) * static_cast<size_t>(size));
+    for (uint32_t& p : argb) p = (p & 0xFFFFFF) ? p | 0xFF000000 : 0;
+    return argb;
+}
+
 }  // namespace wuselix::forms

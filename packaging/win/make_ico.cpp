@@ -25,7 +25,7 @@ void put32(std::string& out, uint32_t v) {
 
 // One entry's image: the bitmap header (twice the height: colours, then mask), rows bottom up.
 std::string entryImage(int size) {
-    const wuselix::Surface s = wuselix::forms::appIcon(size);
+    const std::vector<uint32_t> argb = wuselix::forms::appIconWithAlpha(size);
     const auto n = static_cast<uint32_t>(size);
     const uint32_t maskStride = (n + 31) / 32 * 4;
     std::string out;
@@ -33,10 +33,10 @@ std::string entryImage(int size) {
     put16(out, 1);   // planes
     put16(out, 32);  // bits per pixel
     for (const uint32_t v : {0u, n * n * 4 + maskStride * n, 0u, 0u, 0u, 0u}) put32(out, v);
-    // The drawing uses black only outside the tile: there the icon is transparent.
-    const auto shown = [&](int x, int y) { return (s.pixel(x, y) & 0xFFFFFF) != 0; };
+    const auto at = [&](int x, int y) { return argb[static_cast<size_t>(y * size + x)]; };
+    const auto shown = [&](int x, int y) { return at(x, y) >> 24 != 0; };
     for (int y = size - 1; y >= 0; --y)
-        for (int x = 0; x < size; ++x) put32(out, shown(x, y) ? (s.pixel(x, y) & 0xFFFFFF) | 0xFF000000 : 0);
+        for (int x = 0; x < size; ++x) put32(out, at(x, y));
     for (int y = size - 1; y >= 0; --y) {
         std::vector<uint8_t> row(maskStride, 0);
         for (int x = 0; x < size; ++x)

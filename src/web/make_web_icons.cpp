@@ -52,14 +52,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (int size : {32, 192, 512}) {
-        const wuselix::Surface s = wuselix::forms::appIcon(size);
+        const std::vector<uint32_t> argb = wuselix::forms::appIconWithAlpha(size);
         std::vector<uint8_t> rows;
         for (int y = 0; y < size; ++y) {
             rows.push_back(0);
             for (int x = 0; x < size; ++x) {
-                // The drawing uses black only outside the tile: there the icon is transparent.
-                const uint32_t p = s.pixel(x, y) & 0xFFFFFF;
-                for (const uint32_t v : {p >> 16, p >> 8 & 0xFF, p & 0xFF, p ? 0xFFu : 0u})
+                const uint32_t p = argb[static_cast<size_t>(y * size + x)];
+                for (const uint32_t v : {p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF, p >> 24})
                     rows.push_back(static_cast<uint8_t>(v));
             }
         }

@@ -225,6 +225,24 @@ TEST(Art, TitleWordAndWallsSitUnderTheCovers) {
     EXPECT_GT(yellowName, 400);
 }
 
+// Transparent only around the tile, whose border and face stay opaque in their colours.
+TEST(Art, TheIconFilesAreTransparentAroundTheTile) {
+    for (const int size : {16, 48, 256}) {
+        SCOPED_TRACE(size);
+        const Surface drawn = appIcon(size);
+        const std::vector<uint32_t> argb = appIconWithAlpha(size);
+        ASSERT_EQ(argb.size(), static_cast<size_t>(size * size));
+        size_t clear = 0;
+        for (size_t i = 0; i < argb.size(); ++i) {
+            const Pixel p = drawn.data()[i];
+            EXPECT_EQ(argb[i], p == 0 ? 0u : p | 0xFF000000u) << i;
+            clear += argb[i] == 0;
+        }
+        EXPECT_GT(clear, 0u) << "rounded corners";
+        EXPECT_EQ(argb[static_cast<size_t>(size / 2)], 0xFF00FF00u) << "the lime border, opaque";
+    }
+}
+
 TEST(Art, AppIconIsCrispAtEverySize) {
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE(size);
