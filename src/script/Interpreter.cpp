@@ -247,12 +247,10 @@ const Interpreter::Verb* Interpreter::verb(std::string_view name) {
     return nullptr;
 }
 
-namespace {
-template <typename VerbOf>
-std::optional<ScriptError> checkWith(const std::vector<Command>& script, const Paths& paths, VerbOf verbOf) {
+std::optional<ScriptError> Interpreter::checkAgainst(const std::vector<Command>& script, const Paths& paths) {
     int64_t asked = 0;
     for (const Command& c : script) {
-        const auto* v = verbOf(c.verb);
+        const Verb* v = verb(c.verb);
         std::string problem = v ? v->check(paths, c) : "unknown command " + shortened(c.verb);
         if (problem.empty() && (asked += timeAskedFor(c)) > kMaxScriptMs)
             problem = "the script asks for more than " + std::to_string(kMaxScriptMs) + " ms of virtual time";
@@ -260,10 +258,9 @@ std::optional<ScriptError> checkWith(const std::vector<Command>& script, const P
     }
     return std::nullopt;
 }
-}  // namespace
 
 std::optional<ScriptError> Interpreter::check(const std::vector<Command>& script) const {
-    return checkWith(script, paths_, verb);
+    return checkAgainst(script, paths_);
 }
 
 std::optional<ScriptError> Interpreter::checkApart(const std::vector<Command>& script, bool withHost) {
@@ -273,7 +270,7 @@ std::optional<ScriptError> Interpreter::checkApart(const std::vector<Command>& s
     Wusel app(host, store, text);
     app.run();
     const RunState state;
-    return checkWith(script, Paths(app, store, state, withHost ? &host : nullptr), verb);
+    return checkAgainst(script, Paths(app, store, state, withHost ? &host : nullptr));
 }
 
 void Interpreter::run(const Command& c) {

@@ -58,6 +58,8 @@ private:
     struct Verb;
     static const std::vector<Verb>& verbs();
     static const Verb* verb(std::string_view name);
+    // The checks of check and checkApart, against paths.
+    static std::optional<ScriptError> checkAgainst(const std::vector<Command>& script, const Paths& paths);
 
     // An expectation on the logged boxes (or recordings): the oldest unchecked one, or none left.
     void expectLogged(const Command& c, bool box);

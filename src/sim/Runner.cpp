@@ -11,8 +11,7 @@
 namespace wuselix::sim {
 
 Runner::Runner(ScoreStore& store, TextRenderer& text, Print out)
-    : out_(out),
-      app_(std::make_unique<Wusel>(host_, store, text)),
+    : app_(std::make_unique<Wusel>(host_, store, text)),
       interpreter_(*app_, store, host_, &host_, *this, std::move(out)) {
     host_.clock = &app_->scheduler;
     app_->run();
@@ -31,7 +30,8 @@ bool Runner::snapshot(Form& form, const std::string& path) {
 int Runner::run(const std::vector<Command>& script) {
     const int before = interpreter_.judge().failures();
     for (const Command& c : script) {
-        if (trace) out_("[" + std::to_string(app_->scheduler.now()) + "] " + c.verb + "\n");
+        if (trace)
+            interpreter_.judge().out()("[" + std::to_string(app_->scheduler.now()) + "] " + c.verb + "\n");
         try {
             interpreter_.run(c);
             if (interpreter_.state().running) app_->repaintAll();

@@ -42,7 +42,6 @@ private:
     bool snapshot(Form& form, const std::string& path) override;
 
     script::SimHost host_;
-    Print out_;
     std::unique_ptr<Wusel> app_;
     script::Interpreter interpreter_;
 };

@@ -11,6 +11,7 @@
 
 #include "script/Quoting.h"
 #include "sim/Monkey.h"
+#include "script/Interpreter.h"
 #include "sim/Runner.h"
 #include "support/GlyphTextRenderer.h"
 #include "support/MemoryScoreStore.h"
@@ -102,10 +103,8 @@ bool readScript(std::FILE* file, const std::string& name, std::vector<std::vecto
 // fresh list unless the store is a persistent one); names the scripts that failed.
 int runEach(const std::vector<std::string>& names, const std::vector<std::vector<script::Command>>& parsed,
             const StoreChoice& storeChoice, TextRenderer& text, bool trace) {
-    MemoryScoreStore unused;
-    const sim::Runner checker(unused, text, toStdout);
     for (size_t i = 0; i < parsed.size(); ++i)
-        if (auto error = checker.check(parsed[i])) {
+        if (auto error = script::Interpreter::checkApart(parsed[i], true)) {
             std::cout << names[i] << ": ERROR line " << error->line << ": " << error->reason << "\n";
             return 2;
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/CommandLine.h"
+#include "StillPlatform.h"
 #include "shell/Driver.h"
 #include "shell/Program.h"
 #include "support/MemoryScoreStore.h"
@@ -19,6 +20,7 @@ namespace wuselix {
 namespace {
 
 namespace fs = std::filesystem;
+using test::StillPlatform;
 
 std::optional<int> readArgs(Program& program, std::vector<const char*> args,
                             std::vector<std::string>* told = nullptr) {
@@ -97,12 +99,6 @@ TEST_F(ProgramTest, RefusesWithStatusTwoAndSaysWhyOnStandardErrorAndToThePort) {
 }
 
 // The headless shell the driver needs: no clock moves, nothing is shown.
-class StillPlatform : public Platform {
-public:
-    int64_t wallNs() override { return 0; }
-    void armWakeUp(std::optional<int64_t>) override {}
-    void present() override {}
-};
 
 TEST_F(ProgramTest, AReplayPlaysOnAListOfItsOwnAndTakesTheClock) {
     const std::string script = file("replay.wsim", "expect Form4.Visible true\n");

@@ -200,17 +200,11 @@ protected:
         Wusel& app = *shell.app;
         const auto key = [&](int64_t at, bool down, Form& form, uint16_t code) {
             shell.runUntil(at);
-            shell.driver.input(keyLine(down, form, code, 0), [&] {
-                if (down)
-                    form.keyDown(code, 0);
-                else
-                    form.keyUp(code, 0);
-            });
+            shell.driver.key(form, down, code, 0);
         };
         const auto menu = [&](int64_t at, const char* name) {
             shell.runUntil(at);
-            auto& item = dynamic_cast<MenuItem&>(*app.Form1->find(name));
-            shell.driver.input(std::string("menu ") + name, [&] { item.click(); });
+            shell.driver.menu(dynamic_cast<MenuItem&>(*app.Form1->find(name)));
         };
         try {
             key(400, false, *app.form("Form4"), 27);

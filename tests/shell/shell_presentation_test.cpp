@@ -61,8 +61,6 @@ TEST(Presentation, TakingTheDamageEmptiesItSoTheNextFrameRepaintsOnlyNewChanges)
     EXPECT_TRUE(takeDamage(s, t).empty());
 }
 
-// A click on the scaled playfield reaches what the window pixel under it shows; the black
-// around the playfield and a window too small to show it take no click.
 // Scaled by 2 and shrunk to 3/4: a piece painted alone shows what the same window pixels
 // show when the target is painted whole, and comes from the surface pixels under it.
 TEST(Presentation, APiecePaintedAloneEqualsTheSamePixelsPaintedWhole) {
@@ -91,6 +89,8 @@ TEST(Presentation, APiecePaintedAloneEqualsTheSamePixelsPaintedWhole) {
     }
 }
 
+// A click on the scaled playfield reaches what the window pixel under it shows; the black
+// around the playfield and a window too small to show it take no click.
 TEST(Presentation, AClickReachesWhatTheWindowPixelShows) {
     Scheduler clock;
     GlyphTextRenderer text;

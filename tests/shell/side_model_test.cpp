@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "StillPlatform.h"
 #include "HeardInputs.h"
 #include "shell/Driver.h"
 #include "toolkit/VirtualKeys.h"
@@ -17,12 +18,6 @@ using namespace wuselix;
 using namespace wuselix::test;
 
 namespace {
-
-struct StillPlatform : Platform {
-    int64_t wallNs() override { return 0; }
-    void armWakeUp(std::optional<int64_t>) override {}
-    void present() override {}
-};
 
 class SideModelTest : public GameFixture {
 protected:
@@ -225,6 +220,7 @@ TEST_F(SideModelTest, WhatTheCoreHasAlreadyOrCannotTakeSendsNothing) {
     app.Form3->Button1->setEnabled(false);
     model.click(driver, at(model, "Button1"));
     model.chosePage(driver, at(model, "Button1"), 0);  // not a page control
+    EXPECT_TRUE(heard.lines.empty());
     // The link with another page in front is not under the point.
     game().Info1->click();
     SideModel help(*app.Form2);
