@@ -13,26 +13,38 @@ namespace {
 // One line a place: "N" for a free place, "N=value" with the value as the list file holds it.
 constexpr std::string_view kHeader = "Wuselix-Journal 1\n";
 
-}  // namespace
+// A place an entry changes: what it held before and holds after (nothing for a free place).
+struct PlaceChange {
+    std::string name;
+    std::optional<std::string> was, will;
+};
 
-std::string journalText(const ScoreValues& before, const ScoreValues& after) {
-    std::string text(kHeader);
-    auto differs = [&](const std::string& name) {
-        const auto was = before.find(name), now = after.find(name);
-        return (was == before.end()) != (now == after.end()) ||
-            (was != before.end() && was->second != now->second);
+// The places that differ between before and after, by name: what the journal keeps and what
+// an entry writes are always the same places.
+std::vector<PlaceChange> changedPlaces(const ScoreValues& before, const ScoreValues& after) {
+    const auto at = [](const ScoreValues& values, const std::string& name) {
+        const auto it = values.find(name);
+        return it == values.end() ? std::nullopt : std::optional(it->second);
     };
     ScoreValues names = before;
     names.insert(after.begin(), after.end());
-    for (const auto& [name, unused] : names) {
-        if (!differs(name)) continue;
-        const auto was = before.find(name);
-        text +=
-            ini::escapedKey(name) + (was == before.end() ? "" : "=" + ini::escapedValue(was->second)) + "\n";
-    }
+    std::vector<PlaceChange> changes;
+    for (const auto& [name, unused] : names)
+        if (auto was = at(before, name), will = at(after, name); was != will)
+            changes.push_back({name, std::move(was), std::move(will)});
+    return changes;
+}
+
+// The journal's text for an entry from before to after.
+std::string journalText(const ScoreValues& before, const ScoreValues& after) {
+    std::string text(kHeader);
+    for (const PlaceChange& c : changedPlaces(before, after))
+        text += ini::escapedKey(c.name) + (c.was ? "=" + ini::escapedValue(*c.was) : "") + "\n";
     return text;
 }
 
+// The list the journal stands for: now with the places it names put back; nullopt for text
+// the game did not write.
 std::optional<ScoreValues> journalUndone(ScoreValues now, std::string_view journal) {
     if (!journal.starts_with(kHeader) || !journal.ends_with('\n')) return std::nullopt;
     journal.remove_prefix(kHeader.size());
@@ -49,6 +61,8 @@ std::optional<ScoreValues> journalUndone(ScoreValues now, std::string_view journ
     }
     return now;
 }
+
+}  // namespace
 
 std::optional<std::string> PlaceMedium::read(ScoreValues& places, ScoreValues& values) {
     std::optional<std::string> journal;
@@ -103,18 +117,11 @@ std::optional<std::string> PlaceMedium::move(ScoreValues& now, const ScoreValues
         long growth;
     };
     std::vector<Write> writes;
-    ScoreValues names = now;
-    names.insert(to.begin(), to.end());
-    for (const auto& [name, unused] : names) {
-        const auto was = std::as_const(now).find(name), will = to.find(name);
-        const bool had = was != now.end(), has = will != to.end();
-        if (had == has && (!has || was->second == will->second)) continue;
-        const auto size = [](bool there, const auto& at) {
-            return there ? static_cast<long>(at->second.size()) : -1L;
-        };
-        writes.push_back(
-            {name, has ? std::optional(will->second) : std::nullopt, size(has, will) - size(had, was)});
-    }
+    const auto size = [](const std::optional<std::string>& v) {
+        return v ? static_cast<long>(v->size()) : -1L;
+    };
+    for (PlaceChange& c : changedPlaces(now, to))
+        writes.push_back({c.name, c.will, size(c.will) - size(c.was)});
     // In a store that is nearly full, what frees room goes first.
     std::stable_sort(writes.begin(), writes.end(),
                      [](const Write& a, const Write& b) { return a.growth < b.growth; });

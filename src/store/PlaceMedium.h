@@ -13,11 +13,6 @@
 
 namespace wuselix {
 
-// The journal's text for an entry from before to after, and the list it stands for:
-// now with the places the journal names put back. nullopt for text the game did not write.
-std::string journalText(const ScoreValues& before, const ScoreValues& after);
-std::optional<ScoreValues> journalUndone(ScoreValues now, std::string_view journal);
-
 class PlaceMedium : public ScoreMedium {
 public:
     std::optional<std::string> load(ScoreValues& values) final;
