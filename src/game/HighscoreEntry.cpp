@@ -17,7 +17,7 @@ constexpr size_t kMaxNameLength = 255;
 std::string firstCharacters(std::string text, size_t max) {
     size_t at = 0;
     for (size_t chars = 0; at < text.size() && chars < max; ++chars)
-        at += std::max<size_t>(1, readUtf8(std::string_view(text).substr(at)).length);
+        at += readUtf8(std::string_view(text).substr(at)).step();
     text.resize(at);
     return text;
 }

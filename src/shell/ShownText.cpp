@@ -13,13 +13,10 @@ constexpr size_t kMaxLines = 100;
 constexpr size_t kMaxBytes = 4 * kLineEnds * 2 * kMaxLines;  // what can be shown at most
 constexpr std::string_view kEllipsis = "\u2026";
 
-// Where each character of text starts, and where the text ends; a byte that begins no
-// well-formed character counts as one.
+// Where each character of text starts, and where the text ends.
 std::vector<size_t> characterStarts(std::string_view text) {
-    std::vector<size_t> starts;
-    for (size_t at = 0; at < text.size(); at += std::max<size_t>(1, readUtf8(text.substr(at)).length))
-        starts.push_back(at);
-    starts.push_back(text.size());
+    std::vector<size_t> starts{0};
+    for (size_t end : utf8Ends(text)) starts.push_back(end);
     return starts;
 }
 

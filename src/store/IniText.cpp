@@ -31,7 +31,7 @@ std::u32string characters(std::string_view bytes) {
     while (!bytes.empty()) {
         const Utf8Character c = readUtf8(bytes);
         out += c.length ? c.code : static_cast<char32_t>(static_cast<uint8_t>(bytes[0]));
-        bytes.remove_prefix(c.length ? c.length : 1);
+        bytes.remove_prefix(c.step());
     }
     return out;
 }
@@ -222,7 +222,7 @@ std::string unescapedKey(std::string_view raw) {
         else if (c == '%' && hexRun(i + 1, 2) >= 0)
             out += static_cast<char32_t>(hexRun(i + 1, 2)), i += 3;
         else {
-            const size_t n = std::max<size_t>(1, readUtf8(raw.substr(i)).length);
+            const size_t n = readUtf8(raw.substr(i)).step();
             out += characters(raw.substr(i, n)), i += n;
         }
     }

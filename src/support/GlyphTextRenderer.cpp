@@ -21,7 +21,7 @@ void forEachCharacter(std::string_view text, Visit visit) {
     while (!text.empty()) {
         const Utf8Character c = readUtf8(text);
         visit(c.length ? c.code : kUnknown);
-        text.remove_prefix(c.length ? c.length : 1);
+        text.remove_prefix(c.step());
     }
 }
 

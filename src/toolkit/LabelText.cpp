@@ -16,7 +16,7 @@ std::string printableText(std::string_view text) {
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
         const Utf8Character c = readUtf8(text.substr(i));
-        const std::string_view character = text.substr(i, c.length ? c.length : 1);
+        const std::string_view character = text.substr(i, c.step());
         out += c.length == 0 || isControlCharacter(c.code) ? std::string_view("?") : character;
         i += character.size();
     }
@@ -26,12 +26,7 @@ std::string printableText(std::string_view text) {
 std::string elidedText(std::string_view text, int32_t width, const Font& font, TextRenderer& renderer) {
     if (renderer.textWidth(text, font) <= width) return std::string(text);
     // Where each character ends: the cut goes after one of them.
-    std::vector<size_t> ends;
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = readUtf8(text.substr(i)).length;
-        i += length ? length : 1;
-        ends.push_back(i);
-    }
+    const std::vector<size_t> ends = utf8Ends(text);
     auto fits = [&](size_t characters) {
         const size_t bytes = characters ? ends[characters - 1] : 0;
         return renderer.textWidth(std::string(text.substr(0, bytes)).append(kEllipsis), font) <= width;

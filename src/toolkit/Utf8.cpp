@@ -32,4 +32,10 @@ Utf8Character readUtf8(std::string_view text) {
     return {length, code};
 }
 
+std::vector<size_t> utf8Ends(std::string_view text) {
+    std::vector<size_t> ends;
+    for (size_t at = 0; at < text.size();) ends.push_back(at += readUtf8(text.substr(at)).step());
+    return ends;
+}
+
 }  // namespace wuselix

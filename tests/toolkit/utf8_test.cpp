@@ -1,6 +1,8 @@
 // The one UTF-8 reader: a character only where the sequence is well formed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "toolkit/Utf8.h"
@@ -54,6 +56,27 @@ TEST(Utf8, WellFormedSequencesAreCharactersAndNothingElseIs) {
         EXPECT_EQ(read.length, c.length) << testing::PrintToString(c.bytes);
         EXPECT_EQ(uint32_t{read.code}, uint32_t{c.code}) << testing::PrintToString(c.bytes);
     }
+}
+
+// A byte that begins no character is one of its own, so that a walk always moves on.
+TEST(Utf8, EachCharacterEndsWhereTheNextBegins) {
+    struct Case {
+        const char* what;
+        std::string_view text;
+        std::vector<size_t> ends;
+    };
+    const Case cases[] = {
+        {"nothing", "", {}},
+        {"one to four bytes", "a\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80", {1, 3, 6, 10}},
+        {"a stray byte",
+         "a\xFF"
+         "b",
+         {1, 2, 3}},
+        {"a sequence cut short", "\xE2\x82", {1, 2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(utf8Ends(c.text), c.ends) << c.what;
+    EXPECT_EQ(readUtf8("\xFF").step(), 1u);
+    EXPECT_EQ(readUtf8("\xE2\x82\xAC").step(), 3u);
 }
 
 TEST(Utf8, ControlCharactersAreC0DeleteAndC1) {
