@@ -1,9 +1,8 @@
 // The one UTF-8 reader: a character only where the sequence is well formed.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include <string>
+#include <vector>
 
 #include "toolkit/Utf8.h"
 
