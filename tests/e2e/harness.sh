@@ -5,7 +5,12 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" && mkdir -m 0700 "$XDG_RUNTIME_DIR"
 failures=0
 pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null; rm -rf "$work" || true; }
+cleanup() {
+    [[ "${WINEPREFIX:-}" == "$work"/* ]] && { wineserver -k 2>/dev/null || true; }
+    kill "${pids[@]}" 2>/dev/null || true
+    wait 2>/dev/null
+    rm -rf "$work" || true
+}
 trap cleanup EXIT
 check() {  # check WHAT CONDITION...
     local what=$1; shift
@@ -36,6 +41,14 @@ xvfb() {
     pids+=($!)
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     export DISPLAY=:$(cat "$work/display")
+}
+# wine_prefix: a fresh Wine prefix of this run as WINEPREFIX, ready and quiet; its server
+# ends with the run. Start the X server first: Wine's desktop process opens its windows on
+# the display it finds then.
+wine_prefix() {
+    export WINEPREFIX=$work/wine WINEDEBUG=-all
+    wine wineboot -i >/dev/null 2>&1
+    wineserver -w
 }
 # null_sink: a sound server of this run whose default sink is the null sink testsink; what
 # it plays is recorded from testsink.monitor.

@@ -21,8 +21,7 @@ export WINEDEBUG=-all
 null_sink
 xvfb 1280x1024
 if [[ -z "${WINEPREFIX:-}" || $dpi != 96 ]]; then
-    export WINEPREFIX=$work/wine
-    wine wineboot -i >/dev/null 2>&1
+    wine_prefix
     wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
     wineserver -w
 fi

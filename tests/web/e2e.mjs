@@ -10,16 +10,12 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './serve.mjs';
-import { canvasSurface, chooseMenu, differingPixels, runnerSurface } from './surfaces.mjs';
+import { canvasSurface, checker, chooseMenu, differingPixels, runnerSurface, startGame } from './surfaces.mjs';
 import { playerTests } from './players.mjs';
 
 const [site, sim, out] = process.argv.slice(2);
 process.env.WUSELIX_SIM = sim;
-const failures = [];
-const check = (ok, what) => {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-    if (!ok) failures.push(what);
-};
+const { check, failures } = checker();
 
 // A file dropped on the game window, as the browser hands it over.
 function dropFile(page, name, text) {
@@ -29,13 +25,6 @@ function dropFile(page, name, text) {
         document.getElementById('playfield').dispatchEvent(
             new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
     }, name, text);
-}
-
-async function startGame(page) {
-    await page.waitForSelector('#cover:not([disabled])');
-    await page.click('#cover');
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#game:not([hidden])');
 }
 
 const highscores = (page) => page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('Wuselix/1.0/High/'))

@@ -7,14 +7,10 @@
 import { join } from 'node:path';
 import { launchChromium } from './chromium.mjs';
 import { serve } from './serve.mjs';
-import { chooseMenu } from './surfaces.mjs';
+import { checker, chooseMenu, startGame } from './surfaces.mjs';
 
 const [site, out] = process.argv.slice(2);
-const failures = [];
-const check = (ok, what) => {
-    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-    if (!ok) failures.push(what);
-};
+const { check, failures } = checker();
 const PREFIX = 'Wuselix/1.0/High/';
 const notSaved = 'Die Highscoreliste konnte nicht gespeichert werden: localStorage Wuselix/1.0/High/ ';
 
@@ -26,10 +22,7 @@ async function gameWith(page, list) {
         for (const [key, value] of Object.entries(list)) localStorage.setItem(key, value);
     }, list);
     await page.reload({ waitUntil: 'load' });
-    await page.waitForSelector('#cover:not([disabled])');
-    await page.click('#cover');
-    await page.keyboard.press('Escape');
-    await page.waitForSelector('#game:not([hidden])');
+    await startGame(page);
     await chooseMenu(page, 'Neues Spiel');
 }
 

@@ -1,5 +1,6 @@
-// What the browser tests compare: a window's surface as the runner (WUSELIX_SIM) draws it
-// after a script, a canvas's pixels, how many of them differ; and the menu chosen by script.
+// What the browser tests share: a window's surface as the runner (WUSELIX_SIM) draws it
+// after a script, a canvas's pixels, how many of them differ; the menu chosen by script; the
+// game started past its intro; and checks that say what failed.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -41,4 +42,22 @@ export function differingPixels(a, b) {
     for (let i = 0; i < a.rgb.length; i += 3)
         if (a.rgb[i] !== b.rgb[i] || a.rgb[i + 1] !== b.rgb[i + 1] || a.rgb[i + 2] !== b.rgb[i + 2]) n++;
     return n;
+}
+
+// Checks that print a line each, "ok" or "FAIL", and keep what failed.
+export function checker() {
+    const failures = [];
+    const check = (ok, what) => {
+        console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+        if (!ok) failures.push(what);
+    };
+    return { check, failures };
+}
+
+// The cover clicked and the intro left by Esc: the game window with its title screen.
+export async function startGame(page) {
+    await page.waitForSelector('#cover:not([disabled])');
+    await page.click('#cover');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#game:not([hidden])');
 }

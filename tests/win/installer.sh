@@ -7,15 +7,11 @@
 # Usage: installer.sh wuselix-1.0-setup.exe
 set -euo pipefail
 setup=$(realpath "$1")
-WINEPREFIX=$(mktemp -d /tmp/wuselix-installer.XXXXXX)
-export WINEPREFIX WINEDEBUG=-all LC_ALL=C
+export LC_ALL=C
+source "$(dirname "$0")/../e2e/harness.sh"
 # The screen for the pages, there before Wine's first program (whose desktop process would
 # open no window without one).
-Xvfb -displayfd 3 -screen 0 1024x768x24 3>"$WINEPREFIX/display" >/dev/null 2>&1 &
-xserver=$!
-trap 'kill $xserver 2>/dev/null; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-for _ in $(seq 50); do [[ -s "$WINEPREFIX/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$WINEPREFIX/display")
+xvfb 1024x768
 
 fail() { echo "FAIL: $*"; exit 1; }
 # The installer and the uninstaller hand over to other processes and return early; the
@@ -26,8 +22,7 @@ entry() { wine reg query "$uninstall" /v "$1" 2>/dev/null | tr -d '\r' | awk -v 
 # The processes of the prefix as NAME PARENT-ID ID lines.
 processes() { wine wmic process get Name,ParentProcessId,ProcessId 2>/dev/null | iconv -f UTF-16 -t UTF-8 | tr -d '\r'; }
 
-wine wineboot -i >/dev/null 2>&1
-wineserver -w
+wine_prefix
 dir="$WINEPREFIX/drive_c/Program Files/Wuselix"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Wuselix.lnk"
 high='HKCU\Software\Hummelei\Wuselix\1.0\High'

@@ -4,15 +4,9 @@
 # Usage: windows.sh WUSELIX_TESTS_EXE
 set -euo pipefail
 tests=$(realpath "$1")
-WINEPREFIX=$(mktemp -d /tmp/wuselix-windows.XXXXXX)
-export WINEPREFIX WINEDEBUG=-all
-Xvfb -displayfd 3 -screen 0 1920x1200x24 3>"$WINEPREFIX/display" >/dev/null 2>&1 &
-xserver=$!
-trap 'kill $xserver 2>/dev/null; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-for _ in $(seq 50); do [[ -s "$WINEPREFIX/display" ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$WINEPREFIX/display")
-wine wineboot -i >/dev/null 2>&1
-wineserver -w
+source "$(dirname "$0")/../e2e/harness.sh"
+xvfb 1920x1200
+wine_prefix
 out=$(wine "$tests" --gtest_filter='DpiChange.*' 2>&1) || { echo "$out"; exit 1; }
 echo "$out"
 # Skipped would mean no window opened: that is a failure here.
